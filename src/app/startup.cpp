@@ -1,0 +1,88 @@
+// The window's load: frame, textures, title banner, a fresh game and the title menu, in that order.
+#include "app/game.h"
+#include "app/title_menu.h"
+#include "ui/draw.h"
+#include "ui/map_view.h"
+#include "ui/sprite_sheet.h"
+
+namespace mirandel {
+
+namespace {
+
+void buildEmptyGroundTile(Game& g) {
+    paintScaled(g.surf.P3, g.surf.sheet, sheet::kEmptyTileX, sheet::kEmptyTileY, 30, 15, sheet::kGroundX,
+                sheet::kGroundY, 30, 15);
+    paintScaled(g.surf.P3, g.surf.sheet, sheet::kEmptyTileX, sheet::kEmptyTileY + 15, 30, 15, sheet::kGroundX,
+                sheet::kGroundY, 30, 15);
+}
+
+void paintWindowFrame(Game& g) {
+    // Painted past the client area's edges on purpose: whatever does not fit is clipped.
+    auto tile = [&](int x, int y) {
+        paintScaled(g.surf.F1, g.surf.sheet, x, y, 30, 15, sheet::kFrameX, sheet::kFrameY, 30, 15);
+    };
+    for (int k = 0; k <= 21; ++k) {
+        tile(30 * k, 0);
+        tile(30 * k, 487);
+    }
+    for (int k = 0; k <= 33; ++k) {
+        tile(0, 15 * k);
+        tile(490, 15 * k);
+        tile(648, 15 * k);
+    }
+}
+
+void buildButtonFace(Game& g) {
+    for (int i = 0; i <= 3; ++i)
+        for (int j = 0; j <= 1; ++j)
+            paintScaled(g.surf.P3, g.surf.sheet, 30 * i, sheet::kButtonFaceY + 15 * j, 30, 15, sheet::kButtonX,
+                        sheet::kButtonY, 30, 15);
+}
+
+void drawTitleBanner(Game& g) {
+    Surface& m = g.surf.P1;
+    setFontSize(m, 60);
+    setTextColour(m, kBlack);
+    setCursor(m, 121, 157);
+    printText(m, "Mirandel");
+    setTextColour(m, kLightGreen);
+    setCursor(m, 119, 155);
+    printText(m, "Mirandel");
+    setFontSize(m, 9);
+    setTextColour(m, kBlack);
+    fillBox(m, 371, 212, 52, 11, kLightGreen);
+    setCursor(m, 372, 212);
+    printText(m, "ver1.021");
+}
+
+}  // namespace
+
+void startUp(Game& g, const std::string& currentDir) {
+    try {
+        g.surf.sheet = spriteSheet();
+    } catch (const std::exception& e) {
+        throw FatalError(std::string("the sprite sheet is damaged: ") + e.what());
+    }
+    // The sheet sits at the sprite surface's top-left; the work strip below it is built here.
+    paintScaled(g.surf.P3, g.surf.sheet, 0, 0, g.surf.sheet.w, g.surf.sheet.h, 0, 0, g.surf.sheet.w,
+                g.surf.sheet.h);
+    buildEmptyGroundTile(g);
+    paintWindowFrame(g);
+    g.s.appDir = currentDir;
+    redrawMap(g);
+    g.s.tileMap[kEntranceX][kEntranceY] = 1;
+    g.pf.frontEnd->present();
+    buildButtonFace(g);
+    drawTitleBanner(g);
+    // Until the progress file is kept, every run starts at the first story stage with the default labels.
+    g.s.storyProgress = 1;
+    g.s.slotLabels[0] = "     データ １";
+    g.s.slotLabels[1] = "     データ ２";
+    g.s.slotLabels[2] = "     データ ３";
+    newGame(g.s);
+    drawTitleMenu(g);
+    // The month's two event offers are chosen here once the event plans exist.
+    g.pf.frontEnd->present();
+}
+
+}  // namespace mirandel

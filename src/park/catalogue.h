@@ -1,0 +1,52 @@
+// The facility catalogue: every kind's fixed-width record, sprite, footprint and level, and the tile codes
+// by which the map grid refers to facilities.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/arith.h"
+
+namespace mirandel {
+
+constexpr int kKindCount = 57;
+
+enum Footprint : std::uint8_t { kOneCell = 0, kTwoWide = 1, kTwoByTwo = 2 };
+
+struct KindInfo {
+    int spriteCol;
+    int spriteRow;
+    Footprint footprint;
+    int level;        // 0 for non-attractions, 1..5 for L1..L5
+    int unlockStage;  // development stage the placement menus require, 0 for none
+};
+
+// The record of kind 1..57, cut by character position: cost 1-6, name 7-16, description 17-30, 31-44, 45-58.
+std::string_view facilityRecord(int kind);
+// Records shown for the restaurant and the shop as a whole while the other-facilities tab is open.
+std::string_view restaurantGroupRecord();
+std::string_view shopGroupRecord();
+// Fields of a record; the description lines are as far as the record reaches (possibly empty).
+std::string recordName(std::string_view record);
+std::string recordLine(std::string_view record, int line);  // line 1..3
+
+// Building cost: positions 1-6 of the record times 10,000 yen.
+Currency facilityCost(int kind);
+const KindInfo& kindInfo(int kind);
+// Footprint derived from the kind alone, the rule demolition uses.
+Footprint footprintOf(int kind);
+
+// Tile-code decoding: kind = code mod 60, part = code div 60 (0 anchor, 1 top right, 2 bottom left,
+// 3 bottom right).
+inline int tileKind(int code) { return code % 60; }
+inline int tilePart(int code) { return code / 60; }
+struct Cell {
+    int x;
+    int y;
+    bool operator==(const Cell&) const = default;
+};
+Cell tileAnchor(int code, int x, int y);
+inline bool isAttraction(int code) { return code == 9 || (code > 13 && code < 60); }
+
+}  // namespace mirandel

@@ -1,0 +1,127 @@
+// The drawing primitives over a surface's kept image.
+#include "ui/draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/text.h"
+
+namespace mirandel {
+
+namespace {
+inline void plot(Image& img, int x, int y, std::uint32_t rgb) {
+    if (x >= 0 && y >= 0 && x < img.w && y < img.h) img.at(x, y) = rgb;
+}
+
+inline std::uint32_t blend(std::uint32_t under, std::uint32_t over, int a) {
+    auto mix = [&](int shift) {
+        int u = (under >> shift) & 0xFF, o = (over >> shift) & 0xFF;
+        return static_cast<std::uint32_t>((o * a + u * (255 - a) + 127) / 255) << shift;
+    };
+    return mix(16) | mix(8) | mix(0);
+}
+
+// Text at the panels' 9-point size is drawn 1-bit and bold (each glyph twice, one pixel apart);
+// larger sizes are anti-aliased, which reads well from 16 pixels up.
+constexpr int kMonoMaxPixels = 12;
+}  // namespace
+
+void fillBox(Surface& s, int x, int y, int w, int h, int colour) {
+    int x0 = std::max(0, std::min(x, x + w)), x1 = std::min(s.img.w - 1, std::max(x, x + w));
+    int y0 = std::max(0, std::min(y, y + h)), y1 = std::min(s.img.h - 1, std::max(y, y + h));
+    std::uint32_t rgb = paletteRgb(colour);
+    for (int yy = y0; yy <= y1; ++yy)
+        for (int xx = x0; xx <= x1; ++xx) s.img.at(xx, yy) = rgb;
+}
+
+void frameBox(Surface& s, int x, int y, int w, int h, int colour) {
+    drawLine(s, x, y, w, 0, colour);
+    drawLine(s, x, y + h, w, 0, colour);
+    drawLine(s, x, y, 0, h, colour);
+    drawLine(s, x + w, y, 0, h, colour);
+}
+
+void drawLine(Surface& s, int x, int y, int dx, int dy, int colour) {
+    std::uint32_t rgb = paletteRgb(colour);
+    int steps = std::max(std::abs(dx), std::abs(dy));
+    if (steps == 0) return plot(s.img, x, y, rgb);
+    for (int i = 0; i <= steps; ++i) {
+        // Exact integer interpolation, rounding halves away from the start.
+        int px = x + static_cast<int>(std::lround(static_cast<double>(dx) * i / steps));
+        int py = y + static_cast<int>(std::lround(static_cast<double>(dy) * i / steps));
+        plot(s.img, px, py, rgb);
+    }
+}
+
+void setCursor(Surface& s, int x, int y) {
+    s.text.x = x;
+    s.text.y = y;
+}
+
+void setTextColour(Surface& s, int colour) { s.text.colour = colour; }
+void setFontSize(Surface& s, int points) { s.text.sizePt = points; }
+
+int pointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+int textWidth(Surface& s, std::string_view text) {
+    int px = pointsToPixels(s.text.sizePt);
+    bool mono = px <= kMonoMaxPixels;
+    int w = 0;
+    for (char32_t c : decodeUtf8(text)) w += s.font->glyph(c, px, mono).advance + (mono ? 1 : 0);
+    return w;
+}
+
+void printText(Surface& s, std::string_view text) {
+    int px = pointsToPixels(s.text.sizePt);
+    bool mono = px <= kMonoMaxPixels;
+    std::uint32_t rgb = paletteRgb(s.text.colour);
+    int baseline = s.text.y + s.font->ascent(px);
+    int pen = s.text.x;
+    for (char32_t c : decodeUtf8(text)) {
+        const Glyph& g = s.font->glyph(c, px, mono);
+        int gx = pen + g.left, gy = baseline - g.top;
+        for (int row = 0; row < g.h; ++row)
+            for (int col = 0; col < g.w; ++col) {
+                int a = g.coverage[std::size_t(row) * g.w + col];
+                if (a == 0) continue;
+                int tx = gx + col, ty = gy + row;
+                if (mono) {
+                    plot(s.img, tx, ty, rgb);
+                    plot(s.img, tx + 1, ty, rgb);
+                } else if (tx >= 0 && ty >= 0 && tx < s.img.w && ty < s.img.h) {
+                    s.img.at(tx, ty) = a == 255 ? rgb : blend(s.img.at(tx, ty), rgb, a);
+                }
+            }
+        pen += g.advance + (mono ? 1 : 0);
+    }
+    s.text.x = 0;
+    s.text.y += s.font->lineHeight(px);
+}
+
+void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, int sx, int sy, CopyMode mode) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int fx = sx + x, fy = sy + y, tx = dx + x, ty = dy + y;
+            if (fx < 0 || fy < 0 || fx >= P3.img.w || fy >= P3.img.h) continue;
+            if (tx < 0 || ty < 0 || tx >= dest.img.w || ty >= dest.img.h) continue;
+            std::uint32_t src = P3.img.at(fx, fy);
+            std::uint32_t& d = dest.img.at(tx, ty);
+            d = mode == CopyMode::Copy ? src : mode == CopyMode::Or ? (d | src) : (d & src);
+        }
+}
+
+void paintScaled(Surface& dest, const Image& sheet, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
+                 int sh) {
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x) {
+            int fx = sx + x * sw / dw, fy = sy + y * sh / dh;
+            int tx = dx + x, ty = dy + y;
+            if (fx < 0 || fy < 0 || fx >= sheet.w || fy >= sheet.h) continue;
+            if (tx < 0 || ty < 0 || tx >= dest.img.w || ty >= dest.img.h) continue;
+            dest.img.at(tx, ty) = sheet.at(fx, fy);
+        }
+}
+
+}  // namespace mirandel

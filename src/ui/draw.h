@@ -1,0 +1,36 @@
+// Drawing primitives: boxes, lines, text at a print position, copies from the sprite surface.
+// Every primitive clips at each edge of its target and never wraps.
+#pragma once
+
+#include <string_view>
+
+#include "ui/surface.h"
+
+namespace mirandel {
+
+enum class CopyMode { Copy, Or, And };
+
+// Fills the rectangle with corners (x, y) and (x + w, y + h), both included.
+void fillBox(Surface& s, int x, int y, int w, int h, int colour);
+// The one-pixel outline of that rectangle.
+void frameBox(Surface& s, int x, int y, int w, int h, int colour);
+// A one-pixel line from (x, y) to (x + dx, y + dy), both ends included.
+void drawLine(Surface& s, int x, int y, int dx, int dy, int colour);
+
+// Moves the print position; nothing is painted.
+void setCursor(Surface& s, int x, int y);
+void setTextColour(Surface& s, int colour);
+void setFontSize(Surface& s, int points);
+// Prints transparently at the print position, then moves it to the start of the next line.
+void printText(Surface& s, std::string_view text);
+// Width in pixels that printText would use for the text at the surface's current size.
+int textWidth(Surface& s, std::string_view text);
+int pointsToPixels(int points);
+
+// Copies a w x h rectangle of P3 at (sx, sy) to (dx, dy) on dest, plainly or with OR / AND of the pixels.
+void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, int sx, int sy,
+              CopyMode mode = CopyMode::Copy);
+// Copies the sw x sh rectangle of the sprite sheet picture at (sx, sy) stretched to dw x dh at (dx, dy).
+void paintScaled(Surface& dest, const Image& sheet, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh);
+
+}  // namespace mirandel

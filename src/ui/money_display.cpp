@@ -1,0 +1,72 @@
+// Money formatter, status box, header line and data label.
+#include "ui/money_display.h"
+
+#include "app/text.h"
+#include "screens/monthly_report.h"
+#include "ui/draw.h"
+
+namespace mirandel {
+
+std::string formatYen(Currency amount) {
+    std::u32string s = decodeUtf8(amount.text());
+    std::u32string out;
+    const std::size_t n = s.size();
+    for (std::size_t i = 1; i <= n; ++i) {
+        out += s[i - 1];
+        std::size_t rest = n - i;
+        if (rest == 12) out += U'兆';
+        else if (rest == 8) out += U'億';
+        else if (rest == 4) out += U'万';
+    }
+    return encodeUtf8(out);
+}
+
+std::string formatManYen(Currency amount) {
+    std::string f = formatYen(amount);
+    std::size_t n = charCount(f);
+    return n < 5 ? f : midChars(f, 1, n - 4);
+}
+
+void drawStatus(Game& g) {
+    Surface& p = g.surf.P2;
+    setTextColour(p, kYellow);
+    fillBox(p, 3, 58, 141, 31, kDarkGreen);
+    setCursor(p, 7, 60);
+    printText(p, "営業日数    年     ヶ月");
+    setCursor(p, 7, 77);
+    printText(p, "資金");
+    setTextColour(p, kWhite);
+    int months = g.s.monthsElapsed;
+    setCursor(p, months >= 120 ? 58 : 61, 60);
+    printText(p, numberText(months / 12));
+    setCursor(p, months % 12 >= 10 ? 93 : 97, 60);
+    printText(p, numberText(months % 12));
+    setCursor(p, 36, 77);
+    printText(p, formatManYen(g.s.funds));
+}
+
+void drawHeader(Game& g) {
+    Surface& p = g.surf.P2;
+    setTextColour(p, kBlack);
+    fillBox(p, 5, 35, 43, 18, kLightGreen);
+    fillBox(p, 53, 35, 42, 18, kLightGreen);
+    setCursor(p, 7, 39);
+    printText(p, "工事中");
+    setCursor(p, g.s.gameMode == 4 ? 53 : 55, 39);
+    if (g.s.gameMode > 3) {
+        printText(p, " Free" + std::to_string(g.s.storyProgress == 4 ? 3 : g.s.storyProgress));
+    } else {
+        printText(p, midChars("Stage1Stage2Stage3", 6 * std::size_t(g.s.gameMode) - 5, 6));
+    }
+    drawMonthlyBox(g);
+}
+
+void drawDataLabel(Game& g, std::string_view text) {
+    Surface& p = g.surf.P2;
+    setTextColour(p, kBlack);
+    fillBox(p, 100, 35, 43, 18, kLightGreen);
+    setCursor(p, text == "ＮＥＷ" ? 104 : 102, 39);
+    printText(p, text);
+}
+
+}  // namespace mirandel

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, playing and testing Mirandel need, only when some are missing.
+# Usage: tools/install-deps.sh [play|test]   (test adds the window-test tools)
+set -euo pipefail
+
+build_pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev
+  libpng-dev fonts-ipafont-gothic timgm6mb-soundfont libgtest-dev libgmock-dev libbenchmark-dev)
+test_pkgs=(xvfb xdotool imagemagick)
+
+want=("${build_pkgs[@]}")
+if [ "${1:-play}" = test ]; then want+=("${test_pkgs[@]}"); fi
+
+missing=()
+for p in "${want[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then missing+=("$p"); fi
+done
+# The stand-in 'convert' of some images is not ImageMagick; its 'import' is what the window tests use.
+if [ "${1:-play}" = test ] && ! command -v import >/dev/null 2>&1; then missing+=(imagemagick); fi
+
+if [ ${#missing[@]} -eq 0 ]; then exit 0; fi
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
