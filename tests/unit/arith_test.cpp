@@ -40,8 +40,8 @@ TEST(Division, TruncatesTowardZero) {
 }
 
 TEST(Currency, KeepsFourDecimalsAndRefusesOverflow) {
-    EXPECT_EQ(Currency::fromDouble(0.00005).raw(), 0);  // half to even at the fourth decimal
-    EXPECT_EQ(Currency::fromDouble(0.00015).raw(), 2);
+    EXPECT_EQ(Currency::fromDouble(0.03125).raw(), 312);  // half to even at the fourth decimal
+    EXPECT_EQ(Currency::fromDouble(0.09375).raw(), 938);
     EXPECT_EQ(Currency::fromYen(10'000'000).text(), "10000000");
     EXPECT_EQ(Currency::fromDouble(-1234.5).text(), "-1234.5");
     EXPECT_EQ(Currency::fromDouble(2.5).roundedYen(), 2);

@@ -49,7 +49,7 @@ TEST(Draw, EverythingClipsAndNothingWraps) {
     Surface dst(10, 10, 0);
     copyCell(dst, src, 5, 5, 30, 30, 0, 0);
     EXPECT_EQ(countColour(dst, kRed), 25);
-    copyCell(dst, src, -8, 0, 10, 1, 25, 0);  // source runs off its right edge too: only 2 pixels exist
+    copyCell(dst, src, -3, 0, 10, 1, 25, 0);  // the source runs off its right edge too: 2 pixels land
     EXPECT_EQ(dst.img.at(0, 0), paletteRgb(kRed));
     EXPECT_EQ(dst.img.at(1, 0), paletteRgb(kRed));
     EXPECT_EQ(dst.img.at(2, 0), 0u);

@@ -1,0 +1,97 @@
+// The platform services of the replay driver: nothing is shown or heard, everything the game asks for is
+// recorded, and time and chance follow the script so that a replay is the same on every run.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace mirandel {
+
+// A window that is never seen. The timer starts enabled, as the real window's does.
+class HeadlessFrontEnd : public FrontEnd {
+  public:
+    void present() override {}
+    void pumpEvents() override {}
+    void setTimerEnabled(bool on) override { timerEnabled_ = on; }
+    void quit() override { quitRequested_ = true; }
+
+    bool timerEnabled() const { return timerEnabled_; }
+    bool quitRequested() const { return quitRequested_; }
+
+  private:
+    bool timerEnabled_ = true;
+    bool quitRequested_ = false;
+};
+
+// Milliseconds since the run began. Time moves 100 ms per timer tick, and also 1 ms per reading, so a
+// loop that waits for the clock to pass a mark still ends, and ends the same way on every run.
+class DeterministicClock : public Clock {
+  public:
+    std::uint64_t millis() override { return now_++; }
+    void advance(std::uint64_t ms) { now_ += ms; }
+
+  private:
+    std::uint64_t now_ = 0;
+};
+
+// The script's chance. `seed N` seeds a 64-bit Mersenne Twister with N (0 when the script never does);
+// reseedFromClock() reseeds it with N together with the clock's next reading, so the game's "reseed from
+// the time" is reproducible. Values queued by `rnd` are handed out first, in order, whatever reseeding
+// happens meanwhile, and draw nothing from the generator; a later `seed` keeps them queued too.
+class ScriptedRandom : public RandomSource {
+  public:
+    explicit ScriptedRandom(Clock& clock) : clock_(clock) { seed(0); }
+
+    void seed(std::uint64_t n);
+    // r must lie in [0, 1).
+    void queue(double r) { queued_.push_back(r); }
+
+    double next() override;
+    void reseedFromClock() override;
+
+  private:
+    Clock& clock_;
+    std::uint64_t seed_ = 0;
+    std::mt19937_64 gen_;
+    std::deque<double> queued_;
+};
+
+// A music device that never sounds. It keeps the state a real one would (which aliases are open) and
+// answers accordingly: "open PATH alias A" fails when the file is missing or A is already open, other
+// commands fail when their alias is not open, "status A mode" answers "stopped" and "CLOSE A" closes it.
+// Paths are found as the SDL device finds them: backslashes as separators, the file name in any case.
+// Every command is recorded, successful or not.
+class HeadlessMusic : public MusicDevice {
+  public:
+    static constexpr int kOk = 0;
+    static constexpr int kFailed = 1;
+
+    int send(std::string_view command, std::string* reply) override;
+
+    bool isOpen(const std::string& alias) const { return open_.count(alias) != 0; }
+    // The commands sent since the last call.
+    std::vector<std::string> takeLog();
+
+  private:
+    std::set<std::string> open_;  // aliases, lower case
+    std::vector<std::string> log_;
+};
+
+// Effects are not played, only recorded by their soundId.
+class HeadlessEffects : public EffectPlayer {
+  public:
+    void play(int soundId, const std::string& path, bool wait) override;
+    // The soundIds played since the last call.
+    std::vector<int> takeLog();
+
+  private:
+    std::vector<int> log_;
+};
+
+}  // namespace mirandel
