@@ -43,6 +43,8 @@ void frameBox(Surface& s, int x, int y, int w, int h, int colour) {
 }
 
 void drawLine(Surface& s, int x, int y, int dx, int dy, int colour) {
+    // Straight lines, the only ones the game draws, are boxes one pixel thick.
+    if (dx == 0 || dy == 0) return fillBox(s, x, y, dx, dy, colour);
     std::uint32_t rgb = paletteRgb(colour);
     int steps = std::max(std::abs(dx), std::abs(dy));
     if (steps == 0) return plot(s.img, x, y, rgb);
@@ -59,10 +61,16 @@ void setCursor(Surface& s, int x, int y) {
     s.text.y = y;
 }
 
-void setTextColour(Surface& s, int colour) { s.text.colour = colour; }
-void setFontSize(Surface& s, int points) { s.text.sizePt = points; }
+void setTextColour(Surface& s, int colour) {
+    s.text.colour = colour;
+}
+void setFontSize(Surface& s, int points) {
+    s.text.sizePt = points;
+}
 
-int pointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int pointsToPixels(int points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
 int textWidth(Surface& s, std::string_view text) {
     int px = pointsToPixels(s.text.sizePt);
@@ -100,15 +108,18 @@ void printText(Surface& s, std::string_view text) {
 }
 
 void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, int sx, int sy, CopyMode mode) {
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int fx = sx + x, fy = sy + y, tx = dx + x, ty = dy + y;
-            if (fx < 0 || fy < 0 || fx >= P3.img.w || fy >= P3.img.h) continue;
-            if (tx < 0 || ty < 0 || tx >= dest.img.w || ty >= dest.img.h) continue;
-            std::uint32_t src = P3.img.at(fx, fy);
-            std::uint32_t& d = dest.img.at(tx, ty);
-            d = mode == CopyMode::Copy ? src : mode == CopyMode::Or ? (d | src) : (d & src);
-        }
+    // Clip the rectangle once against both surfaces, then copy whole rows.
+    int x0 = std::max({0, -dx, -sx}), y0 = std::max({0, -dy, -sy});
+    int x1 = std::min({w, dest.img.w - dx, P3.img.w - sx}),
+        y1 = std::min({h, dest.img.h - dy, P3.img.h - sy});
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* src = &P3.img.px[std::size_t(sy + y) * P3.img.w + sx];
+        std::uint32_t* dst = &dest.img.px[std::size_t(dy + y) * dest.img.w + dx];
+        for (int x = x0; x < x1; ++x)
+            dst[x] = mode == CopyMode::Copy ? src[x]
+                     : mode == CopyMode::Or ? (dst[x] | src[x])
+                                            : (dst[x] & src[x]);
+    }
 }
 
 void paintScaled(Surface& dest, const Image& sheet, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
