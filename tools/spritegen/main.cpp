@@ -2,7 +2,8 @@
 // so the art can be rebuilt and changed without a paint program. Every run writes the same bytes: the
 // only noise comes from a fixed-seed generator.
 //
-// Usage: spritegen <assets directory>
+// Usage: spritegen <assets directory> [<docs directory>]; with the second argument it also writes
+// contact-sheet.png there, every picture enlarged and captioned for review.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -363,16 +364,19 @@ void pond(Pen& p) {
 
 void flowers(Pen& p) {
     grass(p);
-    p.fill(2, 2, 26, 26, kBrown);
-    p.box(2, 2, 26, 26, kWood);
-    const Colour colours[] = {kRed, kPink, kYellow, kOffWhite, kPurple, kOrange};
+    // Foliage inside a wooden edge, so the blooms sit on leaves rather than bare soil.
+    p.fill(2, 2, 26, 26, kWood);
+    p.fill(3, 3, 24, 24, kBrown);
+    p.fill(4, 4, 22, 22, kLeafDark);
+    for (int y = 4; y < 26; y += 2)
+        for (int x = 4 + (y / 2) % 2; x < 26; x += 3) p.px(x, y, kLeaf);
+    const Colour colours[] = {kRed, kPink, kYellow, kOffWhite, kOrange, kPurple};
     int n = 0;
-    for (int y = 6; y < 26; y += 6)
-        for (int x = 6 + (y / 6 % 2) * 2; x < 26; x += 6, ++n) {
+    for (int y = 6; y < 26; y += 5)
+        for (int x = 6 + (y / 5 % 2) * 2; x < 26; x += 5, ++n) {
             Colour c = colours[n % 6];
             p.map(x - 1, y - 1, {".c.", "cyc", ".c."}, [c](char ch) { return ch == 'y' ? kYellow : c; });
             if (c == kYellow) p.px(x, y, kOrange);
-            p.px(x + 1, y + 2, kLeaf);
         }
 }
 
@@ -385,7 +389,10 @@ void house(Pen& p, int x, int y, int w, int h, Colour wall, Colour roof, int roo
 
 void toilet(Pen& p) {
     grass(p);
-    house(p, 5, 12, 20, 15, kOffWhite, kBlue, 8);
+    house(p, 5, 12, 20, 15, kOffWhite, kBlue, 10);
+    // "WC" in the gable: the sign people look for, with the blue and red doors below.
+    p.map(10, 6, {"w...w.www", "w...w.w..", "w.w.w.w..", "w.w.w.w..", ".w.w..www"},
+          [](char) { return kOffWhite; });
     p.fill(7, 17, 5, 10, kBlue);
     p.fill(18, 17, 5, 10, kRed);
     p.disc(9, 14.5, 1, kBlue);
@@ -401,7 +408,12 @@ void restaurant(Pen& p) {
     p.fill(13, 19, 5, 9, kBrownDark);
     p.fill(5, 17, 6, 5, kWaterLight);
     p.fill(20, 17, 6, 5, kWaterLight);
-    p.map(14, 5, {"k.k.k", "kkkkk", ".kkk.", "..k..", "..k.."}, [](char) { return kInk; });  // a fork
+    // A hamburger on a white board says "food" at a glance, whatever the menu inside.
+    p.fill(9, 1, 13, 10, kOffWhite);
+    p.box(9, 1, 13, 10, kRedDark);
+    p.map(11, 3, {"..bbbbb..", ".bbybbbb.", "bbbbbbbbb", "lllllllll", "ppppppppp", ".bbbbbbb."}, [](char c) {
+        return c == 'b' ? Colour(0xE09838) : c == 'y' ? kOffWhite : c == 'l' ? kLeaf : kBrownDark;
+    });
 }
 
 void souvenirShop(Pen& p) {
@@ -554,26 +566,46 @@ void reverseBungee(Pen& p) {
         for (int y = 3; y < 27; y += 3) p.line(x, y, x + 2, y + 2, kGreyDark);
         p.px(x + 1, 1, kRed);
     }
-    p.line(5, 2, 15, 10, kInk);
-    p.line(24, 2, 15, 10, kInk);
+    // Stretched yellow cords and speed lines below: the ball has just been shot upwards.
+    p.line(5, 2, 15, 10, kYellow);
+    p.line(24, 2, 15, 10, kYellow);
+    for (int x : {12, 15, 18}) p.line(x, 19, x, x == 15 ? 25 : 23, kOffWhite);
     p.disc(15, 13, 4, kRed);
     p.line(11, 13, 19, 13, kRedDark);
     p.line(15, 9, 15, 17, kRedDark);
+    p.px(13, 11, kSkin);
+    p.px(17, 11, kSkin);
     p.fill(1, 27, 28, 2, kGrey);
 }
 
+// Seen from the side, not from above: from above a carousel is only a striped disc, which reads as a sweet
+// or a parasol; the pointed roof, the poles and the white horses say what it is.
 void merryGoRound(Pen& p) {
     grass(p);
-    const double pi = 3.14159265358979;
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 30; ++x) {
-            double dx = x - 14.5, dy = y - 14.5, d = std::hypot(dx, dy);
-            if (d > 13.5) continue;
-            int sector = int(std::floor((std::atan2(dy, dx) + pi) / (pi / 4)));
-            p.px(x, y, d > 12.3 ? kGold : (sector % 2 ? kRed : kOffWhite));
+    p.fill(2, 25, 26, 3, kGold);  // the turning platform
+    p.line(2, 27, 27, 27, kBrown);
+    p.fill(13, 12, 4, 13, kGold);  // the centre column
+    p.fill(14, 13, 2, 11, kRed);
+    for (int x : {4, 9, 20, 25}) p.line(x, 12, x, 24, kSilver);
+    // Horses at different heights, as if going up and down.
+    const std::vector<std::string> horse = {"ww....", "www...", ".wwwww", ".wrwww", ".w...w"};
+    const int horseX[] = {2, 7, 18, 23}, horseY[] = {16, 19, 18, 15};
+    for (int k = 0; k < 4; ++k) {
+        Colour saddle = k % 2 ? kBlue : kRed;
+        p.map(horseX[k], horseY[k], horse, [saddle](char c) { return c == 'r' ? saddle : kOffWhite; });
+    }
+    // The conical striped roof with a scalloped valance and a flag.
+    for (int y = 3; y <= 11; ++y) {
+        double half = (y - 2) * 1.45;
+        for (int x = int(std::ceil(15 - half)); x <= int(std::floor(14 + half)); ++x) {
+            int stripe = int(std::floor((x - 14.5) / (y - 1.5) * 2.5 + 10));
+            p.px(x, y, stripe % 2 ? kRed : kOffWhite);
         }
-    p.disc(14.5, 14.5, 3, kYellow);
-    p.disc(14.5, 14.5, 1, kBlue);
+    }
+    for (int x = 1; x < 29; ++x) p.px(x, 12, (x % 4 == 1 || x % 4 == 2) ? kGold : kYellow);
+    for (int x = 2; x < 28; x += 4) p.fill(x, 13, 2, 1, kGold);
+    p.line(14, 0, 14, 2, kInk);
+    p.fill(15, 0, 3, 2, kYellow);
 }
 
 void coffeeCups(Pen& p) {
@@ -590,30 +622,57 @@ void coffeeCups(Pen& p) {
     p.disc(14.5, 14.5, 2, kOffWhite);
 }
 
+// Switchbacks stacked above each other with tight hairpins, ridden by a car shaped like a mouse.
 void madMouse(Pen& p) {
     grass(p);
-    for (int x = 4; x <= 25; x += 5) p.line(x, 7, x, 28, kGreyLight);
-    for (int y : {6, 13, 20}) p.thick(3, y, 26, y, kRed);
-    p.thick(26, 6, 26, 13, kRed);
-    p.thick(3, 13, 3, 20, kRed);
-    p.thick(26, 20, 26, 27, kRed);
-    p.map(8, 1, {".g.g.", "ggggg", "gggggk"},
-          [](char c) { return c == 'k' ? kPink : kGrey; });  // the mouse car
+    p.fill(1, 27, 28, 2, kGrey);
+    for (int x = 5; x <= 25; x += 5) p.line(x, 10, x, 26, kGreyLight);
+    auto hairpin = [&](double cx, double cy, bool right) {
+        for (int y = int(cy) - 4; y <= int(cy) + 4; ++y)
+            for (int x = int(cx) - 5; x <= int(cx) + 5; ++x) {
+                double d = std::hypot(x - cx, y - cy);
+                if ((right ? x >= cx : x <= cx) && d <= 3.6 && d > 1.9) p.px(x, y, kRed);
+            }
+    };
+    for (int y : {9, 15, 21}) p.thick(4, y, 25, y, kRed);
+    hairpin(25, 12.5, true);
+    hairpin(4, 18.5, false);
+    p.thick(25, 21, 28, 26, kRed);  // the last drop into the station
+    // The mouse: grey body, big round ears, pink nose and a curly tail, running to the right.
+    p.map(7, 3, {"....oo.oo..", "...oeeoee..", "t.gggggggg.", ".tggggggkgn", "..ggggggggg", "...y..y...."},
+          [](char c) {
+              return c == 'o'   ? kGrey
+                     : c == 'e' ? kPink
+                     : c == 'k' ? kInk
+                     : c == 'n' ? kRed
+                     : c == 't' ? kPink
+                     : c == 'y' ? kInk
+                                : kGreyLight;
+          });
 }
 
+// A guide holding up a flag, leading a line of visitors along a path: a tour is the group, not a place.
 void guidedTour(Pen& p) {
     grass(p);
-    p.ellipse(14.5, 14.5, 13, 11, kTan);
-    p.ellipse(14.5, 14.5, 9, 7, kGrass);
-    roundTree(p, 14, 14, 4);
-    p.fill(7, 22, 5, 4, kRed);
-    p.px(8, 21, kInk);
-    p.fill(13, 23, 5, 3, kYellow);
-    p.fill(19, 23, 5, 3, kYellow);
-    p.px(14, 22, kSkin);
-    p.px(20, 22, kSkin);
-    p.line(4, 3, 4, 9, kInk);  // the guide's flag
-    p.fill(5, 3, 4, 3, kOrange);
+    for (int k = -2; k <= 2; ++k) p.line(0, 27 + k, 29, 15 + k, kTan);
+    roundTree(p, 6, 7, 5);
+    roundTree(p, 25, 25, 3);
+    const std::vector<std::string> person = {".h.", ".s.", "ccc", "scs", "c.c", "k.k"};
+    const Colour clothes[] = {kPink, kYellow, kCyan, kRed};
+    for (int k = 0; k < 4; ++k) {
+        Colour c = clothes[k];
+        int x = 2 + 5 * k, y = 19 - 2 * k;
+        p.map(x, y, person, [c](char ch) {
+            return ch == 'h' ? kHair : ch == 's' ? kSkin : ch == 'k' ? kInk : c;
+        });
+    }
+    // The guide: a uniform, a cap and the flag on a pole.
+    p.map(22, 9, {"yyy.", ".s..", "bbbs", "bbb.", "b.b.", "k.k."}, [](char ch) {
+        return ch == 'y' ? kYellow : ch == 's' ? kSkin : ch == 'k' ? kInk : kBlue;
+    });
+    p.line(25, 1, 25, 11, kInk);
+    p.tri(26, 1, 26, 6, 29, 3, kOrange);
+    p.px(26, 3, kRed);
 }
 
 void waveSwing(Pen& p) {
@@ -719,28 +778,53 @@ void freeFall(Pen& p) {
     p.fill(6, 27, 18, 2, kGrey);
 }
 
+// Onion domes and a fringed, rippling carpet: the Arabian-nights look tells it apart from the top spin.
 void flyingCarpet(Pen& p) {
     grass(p);
-    for (int x : {3, 25}) p.fill(x, 3, 2, 25, kGreyLight);
-    p.line(4, 5, 10, 14, kGreyDark);
-    p.line(25, 5, 19, 14, kGreyDark);
-    p.fill(6, 13, 18, 5, kRed);
-    for (int x = 6; x < 24; x += 2) {
-        p.px(x, 18, kYellow);
-        p.px(x + 1, 15, kGold);
+    for (int x : {3, 25}) {
+        p.fill(x, 6, 2, 21, kTan);
+        p.disc(x + 0.5, 4.5, 2, kGold);
+        p.px(x, 1, kGold);
+        p.px(x + 1, 2, kGold);
     }
-    p.fill(13, 14, 4, 3, kBlue);
+    p.line(4, 6, 8, 14, kGreyDark);
+    p.line(25, 6, 21, 14, kGreyDark);
+    for (int x = 7; x <= 22; ++x) {
+        int y = (x < 9 || x > 20) ? 13 : 14;  // the ends curl up as it flies
+        p.fill(x, y - 1, 1, 5, kRed);
+        p.px(x, y - 1, kGold);
+        p.px(x, y + 3, kGold);
+        if (x % 3 == 0) p.px(x, y + 1, kYellow);
+        if (x % 3 == 1 && x > 7 && x < 22) p.px(x, y - 2, kSkin);
+    }
+    for (int y = 13; y <= 17; y += 2) {  // tassels at both ends
+        p.px(6, y, kYellow);
+        p.px(23, y + 1, kYellow);
+    }
     p.fill(1, 27, 28, 2, kGrey);
 }
 
+// The gondola drawn tilted with the swing arcs around it: this ride throws people over, it does not float.
 void topSpin(Pen& p) {
     grass(p);
-    for (int x : {2, 25}) p.fill(x, 4, 3, 24, kPurple);
-    p.line(4, 5, 10, 14, kGreyLight);
-    p.line(25, 5, 19, 14, kGreyLight);
-    p.fill(6, 13, 18, 6, kBlue);
-    for (int x = 7; x < 24; x += 3) p.px(x, 14, kSkin);
-    p.line(6, 16, 23, 16, kYellow);
+    // Motion arcs first, so the structure is drawn over them.
+    const double pi = 3.14159265358979;
+    for (int k = 0; k < 40; ++k) {
+        double a = pi * (1.1 + 0.8 * k / 39.0);
+        if (k % 5 == 4) continue;
+        p.px(int(std::lround(14.5 + 12 * std::cos(a))), int(std::lround(15 + 12 * std::sin(a))), kOffWhite);
+    }
+    for (int x : {2, 25}) p.fill(x, 5, 3, 22, kPurple);
+    p.disc(3.5, 5, 1.5, kGrey);
+    p.disc(26.5, 5, 1.5, kGrey);
+    p.thick(4, 5, 8, 19, kGreyLight);
+    p.thick(25, 5, 21, 11, kGreyLight);
+    for (int t = 0; t <= 14; ++t) {  // the gondola, tipped up to the right
+        int x = 7 + t, y = 19 - t * 8 / 14;
+        p.fill(x, y - 2, 1, 5, kBlue);
+        p.px(x, y, kYellow);
+        if (t % 3 == 1) p.px(x, y - 3, kSkin);
+    }
     p.fill(1, 27, 28, 2, kGrey);
 }
 
@@ -916,12 +1000,28 @@ void spaceCoaster(Pen& p) {
 
 void waterCoaster(Pen& p) {
     grass(p);
-    p.fill(38, 20, 22, 10, kWater);
-    p.line(40, 24, 56, 24, kWaterLight);
+    p.fill(36, 21, 24, 9, kWater);
+    p.line(48, 25, 57, 25, kWaterLight);
+    p.line(39, 28, 45, 28, kWaterLight);
+    // Up the lift, along the top, then one steep drop straight into the pool.
     auto pts = track(
-        p, [](double x) { return x < 22 ? 4 : 4 + (x - 22) * 0.45; }, 2, 40, kWood, 28);
-    train(p, pts, 26, 3, kOrange);
-    p.map(38, 13, {"w.w.w", ".www.", "wwwww"}, [](char) { return kOffWhite; });
+        p,
+        [](double x) {
+            return x < 10 ? 25 - (x - 2) * 2.5 : x < 24 ? 5 : std::min(22.0, 5 + (x - 24) * (x - 24) * 0.075);
+        },
+        2, 40, kWood, 28);
+    for (int x : {30, 34}) {  // two boats on the way down
+        auto [bx, by] = pts[std::size_t(x - 2)];
+        p.fill(bx - 2, by - 3, 5, 2, kOrange);
+        p.px(bx - 3, by - 4, kOrange);
+        p.px(bx - 1, by - 4, kSkin);
+        p.px(bx + 1, by - 4, kSkin);
+    }
+    // The splash the whole ride is about.
+    p.map(37, 13,
+          {"....w......w..", ".w...w..w...w.", "...w.ww..w....", "w..wwwww.w..w.", ".wwwwwwwwwww..",
+           "..wwwwwwwwww..", "wwwwwwwwwwwwww", ".wwllwwwwllww.", "...........ll."},
+          [](char c) { return c == 'l' ? kWaterLight : kOffWhite; });
 }
 
 void loopCoaster(Pen& p) {
@@ -1136,62 +1236,63 @@ void fireworks(Pen& p) {
 struct FacilitySprite {
     int col, row, cols, rows;
     void (*draw)(Pen&);
+    const char* label;  // kind number and an English name, for the contact sheet
 };
 
 const FacilitySprite kFacilities[] = {
-    {3, 0, 1, 1, road},
-    {4, 0, 1, 1, tree},
-    {5, 0, 1, 1, pond},
-    {0, 1, 1, 1, flowers},
-    {1, 1, 1, 1, toilet},
-    {2, 1, 1, 1, restaurant},
-    {3, 1, 1, 1, souvenirShop},
-    {4, 1, 1, 1, castle},
-    {4, 9, 2, 2, castleTour},
-    {5, 1, 1, 1, fortuneTeller},
-    {0, 2, 1, 1, hauntedHouse},
-    {1, 2, 1, 1, maze},
-    {2, 2, 1, 1, gameCorner},
-    {3, 2, 1, 1, ninjaHouse},
-    {4, 2, 1, 1, topSwinger},
-    {5, 2, 1, 1, fishingPond},
-    {4, 5, 2, 1, athleticPlayground},
-    {0, 6, 2, 1, swanBoats},
-    {2, 6, 2, 1, putterGolf},
-    {0, 3, 1, 1, reverseBungee},
-    {1, 3, 1, 1, merryGoRound},
-    {2, 3, 1, 1, coffeeCups},
-    {3, 3, 1, 1, madMouse},
-    {4, 3, 1, 1, guidedTour},
-    {5, 3, 1, 1, waveSwing},
-    {0, 4, 1, 1, theatre3d},
-    {4, 6, 2, 1, skyCircle},
-    {0, 7, 2, 1, bobsleigh},
-    {2, 7, 2, 1, showSpace},
-    {1, 4, 1, 1, ferrisWheel},
-    {2, 4, 1, 1, pirateShip},
-    {3, 4, 1, 1, spaceShip},
-    {4, 4, 1, 1, shootingRide},
-    {5, 4, 1, 1, freeFall},
-    {0, 5, 1, 1, flyingCarpet},
-    {1, 5, 1, 1, topSpin},
-    {2, 5, 1, 1, loopingShip},
-    {3, 5, 1, 1, lastDungeon},
-    {4, 7, 2, 1, goKart},
-    {0, 8, 2, 1, jetCoaster},
-    {2, 8, 2, 1, spaceCoaster},
-    {4, 8, 2, 1, waterCoaster},
-    {0, 9, 2, 1, loopCoaster},
-    {2, 9, 2, 1, jungleBoat},
-    {0, 10, 2, 1, spiralLoopCoaster},
-    {2, 10, 2, 1, submarineCoaster},
-    {0, 15, 2, 1, dragonCoaster},
-    {4, 13, 2, 2, grandTheatre},
-    {0, 11, 2, 2, giantFerrisWheel},
-    {2, 11, 2, 2, superWoodenCoaster},
-    {4, 11, 2, 2, lastLegendShow},
-    {0, 13, 2, 2, paoCastle},
-    {2, 13, 2, 2, fireworks},
+    {3, 0, 1, 1, road, "1 ROAD"},
+    {4, 0, 1, 1, tree, "2 TREE"},
+    {5, 0, 1, 1, pond, "3 POND"},
+    {0, 1, 1, 1, flowers, "4 FLOWER BED"},
+    {1, 1, 1, 1, toilet, "5 TOILET"},
+    {2, 1, 1, 1, restaurant, "6 HAMBURGER SHOP, ALSO 10 WESTERN SET MEALS AND 12 SUSHI"},
+    {3, 1, 1, 1, souvenirShop, "7 CHARACTER GOODS, ALSO 11 SWEETS AND 13 LOCAL SPECIALITIES"},
+    {4, 1, 1, 1, castle, "8 CASTLE"},
+    {4, 9, 2, 2, castleTour, "9 CASTLE TOUR"},
+    {5, 1, 1, 1, fortuneTeller, "14 FORTUNE-TELLER'S HOUSE"},
+    {0, 2, 1, 1, hauntedHouse, "15 HAUNTED HOUSE"},
+    {1, 2, 1, 1, maze, "16 MAZE"},
+    {2, 2, 1, 1, gameCorner, "17 GAME CORNER"},
+    {3, 2, 1, 1, ninjaHouse, "18 NINJA HOUSE"},
+    {4, 2, 1, 1, topSwinger, "19 TOP SWINGER"},
+    {5, 2, 1, 1, fishingPond, "20 FISHING POND"},
+    {4, 5, 2, 1, athleticPlayground, "21 ATHLETIC COURSE"},
+    {0, 6, 2, 1, swanBoats, "22 SWAN BOATS"},
+    {2, 6, 2, 1, putterGolf, "23 PUTTER GOLF"},
+    {0, 3, 1, 1, reverseBungee, "24 REVERSE BUNGEE"},
+    {1, 3, 1, 1, merryGoRound, "25 MERRY-GO-ROUND"},
+    {2, 3, 1, 1, coffeeCups, "26 COFFEE CUPS"},
+    {3, 3, 1, 1, madMouse, "27 MAD MOUSE"},
+    {4, 3, 1, 1, guidedTour, "28 GUIDED TOUR"},
+    {5, 3, 1, 1, waveSwing, "29 WAVE SWINGER"},
+    {0, 4, 1, 1, theatre3d, "30 3D THEATRE"},
+    {4, 6, 2, 1, skyCircle, "31 SKY CIRCLE"},
+    {0, 7, 2, 1, bobsleigh, "32 BOBSLEIGH"},
+    {2, 7, 2, 1, showSpace, "33 SHOW SPACE"},
+    {1, 4, 1, 1, ferrisWheel, "34 FERRIS WHEEL"},
+    {2, 4, 1, 1, pirateShip, "35 VIKING"},
+    {3, 4, 1, 1, spaceShip, "36 SPACESHIP"},
+    {4, 4, 1, 1, shootingRide, "37 SHOOTING RIDE"},
+    {5, 4, 1, 1, freeFall, "38 FREE FALL"},
+    {0, 5, 1, 1, flyingCarpet, "39 FLYING CARPET"},
+    {1, 5, 1, 1, topSpin, "40 TOP SPIN"},
+    {2, 5, 1, 1, loopingShip, "41 LOOPING SHIP"},
+    {3, 5, 1, 1, lastDungeon, "42 LAST DUNGEON"},
+    {4, 7, 2, 1, goKart, "43 GO-KARTS"},
+    {0, 8, 2, 1, jetCoaster, "44 JET COASTER"},
+    {2, 8, 2, 1, spaceCoaster, "45 SPACE COASTER"},
+    {4, 8, 2, 1, waterCoaster, "46 WATER COASTER"},
+    {0, 9, 2, 1, loopCoaster, "47 LOOP COASTER"},
+    {2, 9, 2, 1, jungleBoat, "48 JUNGLE GURU-GURU"},
+    {0, 10, 2, 1, spiralLoopCoaster, "49 SPIRAL LOOP"},
+    {2, 10, 2, 1, submarineCoaster, "50 SUBMARINE COASTER"},
+    {0, 15, 2, 1, dragonCoaster, "51 DRAGON COASTER"},
+    {4, 13, 2, 2, grandTheatre, "52 GRAND THEATRE"},
+    {0, 11, 2, 2, giantFerrisWheel, "53 GIANT FERRIS WHEEL"},
+    {2, 11, 2, 2, superWoodenCoaster, "54 SUPER COASTER"},
+    {4, 11, 2, 2, lastLegendShow, "55 LAST LEGEND"},
+    {0, 13, 2, 2, paoCastle, "56 PAO'S CASTLE"},
+    {2, 13, 2, 2, fireworks, "57 BIG SPECTACLE"},
 };
 
 Image drawSheet() {
@@ -1216,18 +1317,221 @@ Image drawIcon(const Image& sheet) {
     return icon;
 }
 
+// ---- Contact sheet ------------------------------------------------------------------------------------
+// A reviewer's page: every picture of the sheet enlarged three times beside its real size on the map's
+// green, with a caption. The captions use a small built-in font so the tool needs nothing but libpng.
+
+struct LetterForm {
+    char ch;
+    std::uint8_t rows[7];  // five columns each, the leftmost in bit 4
+};
+
+constexpr LetterForm kFont[] = {
+    {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}}, {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
+    {'C', {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}}, {'D', {0x1E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1E}},
+    {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}}, {'F', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10}},
+    {'G', {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}}, {'H', {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
+    {'I', {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}}, {'J', {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0C}},
+    {'K', {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}}, {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}},
+    {'M', {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}}, {'N', {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11}},
+    {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}}, {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}},
+    {'Q', {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}}, {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}},
+    {'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}}, {'T', {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
+    {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}}, {'V', {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04}},
+    {'W', {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}}, {'X', {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11}},
+    {'Y', {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}}, {'Z', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F}},
+    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}}, {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}}, {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}}, {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}}, {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}}, {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}}, {'/', {0x01, 0x01, 0x02, 0x04, 0x08, 0x10, 0x10}},
+    {'(', {0x02, 0x04, 0x08, 0x08, 0x08, 0x04, 0x02}}, {')', {0x08, 0x04, 0x02, 0x02, 0x02, 0x04, 0x08}},
+    {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}}, {',', {0x00, 0x00, 0x00, 0x00, 0x0C, 0x04, 0x08}},
+    {':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}}, {'\'', {0x04, 0x04, 0x08, 0x00, 0x00, 0x00, 0x00}},
+    {'+', {0x00, 0x04, 0x04, 0x1F, 0x04, 0x04, 0x00}},
+};
+constexpr int kLetterW = 6, kLineH = 9;  // a column and a row of space between letters and lines
+
+void text(Image& img, int x, int y, const std::string& s, Colour c) {
+    for (char ch : s) {
+        char up = (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch;
+        for (const LetterForm& f : kFont) {
+            if (f.ch != up) continue;
+            for (int j = 0; j < 7; ++j)
+                for (int i = 0; i < 5; ++i)
+                    if (f.rows[j] >> (4 - i) & 1) img.at(x + i, y + j) = c;
+            break;
+        }
+        x += kLetterW;
+    }
+}
+
+// Breaks a caption into lines of at most `width` pixels at its spaces.
+std::vector<std::string> wrap(const std::string& s, int width) {
+    std::size_t perLine = std::size_t(std::max(1, width / kLetterW));
+    std::vector<std::string> lines;
+    std::string line, word;
+    auto flushWord = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && line.size() + 1 + word.size() > perLine) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (char ch : s) {
+        if (ch == ' ')
+            flushWord();
+        else
+            word += ch;
+    }
+    flushWord();
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+Image crop(const Image& src, int x, int y, int w, int h) {
+    Image out(w, h);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) out.at(i, j) = src.at(x + i, y + j);
+    return out;
+}
+
+// What the game shows of a masked shape over a background: OR the white-on-black part, then AND the
+// coloured-on-white part.
+Image masked(const Image& sheet, int andX, int andY, int orX, int orY, int w, int h, Colour background) {
+    Image out(w, h);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            out.at(i, j) = (background | sheet.at(orX + i, orY + j)) & sheet.at(andX + i, andY + j);
+    return out;
+}
+
+struct ContactEntry {
+    Image pic;
+    std::string caption;
+};
+
+constexpr Colour kMapGreen = 0x008000;  // the map's background colour
+constexpr Colour kPage = 0x182018, kCaption = 0xF0F0E8, kHeading = 0xF8D848, kRule = 0x405040;
+constexpr int kZoom = 3, kGap = 14, kPageW = 904;
+
+int entryWidth(const ContactEntry& e) {
+    return e.pic.w * kZoom + 6 + e.pic.w + 8;
+}
+int entryHeight(const ContactEntry& e) {
+    return e.pic.h * kZoom + 4 + int(wrap(e.caption, entryWidth(e)).size()) * kLineH;
+}
+
+// Lays the entries out left to right in rows under a heading; returns the y below the last row.
+int placeSection(Image* page, int y, const std::string& heading, const std::vector<ContactEntry>& entries) {
+    if (page) text(*page, kGap, y, heading, kHeading);
+    y += kLineH + 6;
+    int x = kGap, rowH = 0;
+    for (const ContactEntry& e : entries) {
+        int w = entryWidth(e), h = entryHeight(e);
+        if (x + w > kPageW - kGap) {
+            x = kGap;
+            y += rowH + kGap;
+            rowH = 0;
+        }
+        if (page) {
+            Image& img = *page;
+            for (int j = 0; j < e.pic.h * kZoom; ++j)
+                for (int i = 0; i < e.pic.w * kZoom; ++i)
+                    img.at(x + i, y + j) = e.pic.at(i / kZoom, j / kZoom);
+            // The real size, framed by the map's green as the player sees it.
+            int tx = x + e.pic.w * kZoom + 6;
+            for (int j = -4; j < e.pic.h + 4; ++j)
+                for (int i = -4; i < e.pic.w + 4; ++i) {
+                    bool inside = i >= 0 && j >= 0 && i < e.pic.w && j < e.pic.h;
+                    img.at(tx + i + 4, y + j + 4) = inside ? e.pic.at(i, j) : kMapGreen;
+                }
+            int ly = y + e.pic.h * kZoom + 4;
+            for (const std::string& line : wrap(e.caption, w)) {
+                text(img, x, ly, line, kCaption);
+                ly += kLineH;
+            }
+        }
+        x += w + kGap;
+        rowH = std::max(rowH, h);
+    }
+    y += rowH + kGap;
+    if (page)
+        for (int i = kGap; i < kPageW - kGap; ++i) page->at(i, y - kGap / 2) = kRule;
+    return y;
+}
+
+Image drawContactSheet(const Image& sheet, const Image& icon) {
+    std::vector<ContactEntry> small, wide, large, marks;
+    for (const FacilitySprite& f : kFacilities) {
+        ContactEntry e{crop(sheet, f.col * 30, f.row * 30, f.cols * 30, f.rows * 30), f.label};
+        (f.rows == 2 ? large : f.cols == 2 ? wide : small).push_back(std::move(e));
+    }
+    marks.push_back({crop(sheet, 30, 0, 30, 15), "WALKING FIGURES, AND PART"});
+    marks.push_back({crop(sheet, 30, 15, 30, 15), "WALKING FIGURES, OR PART"});
+    marks.push_back({masked(sheet, 30, 0, 30, 15, 30, 15, kMapGreen), "WALKING FIGURES AS SHOWN ON THE MAP"});
+    marks.push_back({crop(sheet, 60, 450, 30, 30), "SPANNER, AND PART"});
+    marks.push_back({crop(sheet, 90, 450, 30, 30), "SPANNER, OR PART"});
+    marks.push_back({masked(sheet, 60, 450, 90, 450, 30, 30, kMapGreen), "SPANNER AS SHOWN ON THE MAP"});
+    marks.push_back({crop(sheet, 120, 450, 30, 30), "FACE, CALM"});
+    const char* moods[] = {"LAUGHING", "DELIGHTED", "DISAPPOINTED", "IN TEARS"};
+    for (int v = 0; v < 4; ++v)
+        marks.push_back({crop(sheet, 150 + 15 * (v % 2), 450 + 15 * (v / 2), 15, 15),
+                         std::string("FACE PART: ") + moods[v]});
+    for (int v = 0; v < 4; ++v) {
+        // The game pastes the part's eyes and mouth over the face's own.
+        Image face = crop(sheet, 120, 450, 30, 30);
+        int px = 150 + 15 * (v % 2), py = 450 + 15 * (v / 2);
+        for (int j = 0; j < 7; ++j)
+            for (int i = 0; i < 14; ++i) face.at(8 + i, 9 + j) = sheet.at(px + i, py + j);
+        for (int j = 0; j < 8; ++j)
+            for (int i = 0; i < 14; ++i) face.at(8 + i, 20 + j) = sheet.at(px + i, py + 7 + j);
+        marks.push_back({std::move(face), std::string("FACE: ") + moods[v]});
+    }
+    marks.push_back({crop(sheet, 0, 0, 30, 15), "GROUND TEXTURE"});
+    marks.push_back({crop(sheet, 0, 15, 30, 15), "FRAME TEXTURE"});
+    marks.push_back({crop(sheet, 60, 15, 30, 15), "BUTTON TEXTURE"});
+    marks.push_back({crop(sheet, 60, 0, 30, 15), "GATE"});
+    marks.push_back({icon, "WINDOW ICON"});
+
+    // Measure first, then draw on a page of the right height.
+    struct Section {
+        const char* heading;
+        const std::vector<ContactEntry>& entries;
+    };
+    const Section sections[] = {{"FACILITIES, ONE SQUARE", small},
+                                {"FACILITIES, TWO SQUARES", wide},
+                                {"FACILITIES, FOUR SQUARES", large},
+                                {"FIGURES, MARKS, FACE AND TEXTURES", marks}};
+    int height = kGap;
+    for (const Section& s : sections) height = placeSection(nullptr, height, s.heading, s.entries);
+    Image page(kPageW, height, kPage);
+    int y = kGap;
+    for (const Section& s : sections) y = placeSection(&page, y, s.heading, s.entries);
+    return page;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <assets directory>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <assets directory> [<docs directory for contact-sheet.png>]\n",
+                     argv[0]);
         return 2;
     }
     std::string dir = argv[1];
     Image sheet = drawSheet();
-    if (!mirandel::writePng(sheet, dir + "/sprites.png") ||
-        !mirandel::writePng(drawIcon(sheet), dir + "/icon.png")) {
+    Image icon = drawIcon(sheet);
+    if (!mirandel::writePng(sheet, dir + "/sprites.png") || !mirandel::writePng(icon, dir + "/icon.png")) {
         std::fprintf(stderr, "spritegen: cannot write into %s\n", dir.c_str());
+        return 1;
+    }
+    if (argc == 3 &&
+        !mirandel::writePng(drawContactSheet(sheet, icon), std::string(argv[2]) + "/contact-sheet.png")) {
+        std::fprintf(stderr, "spritegen: cannot write into %s\n", argv[2]);
         return 1;
     }
     return 0;
