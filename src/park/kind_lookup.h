@@ -1,0 +1,24 @@
+// The kind lookup as construction uses it: the catalogue entry of a kind, remembering its level in
+// kindLevel for whoever reads the last looked-up kind.
+#pragma once
+
+#include "app/game.h"
+#include "park/catalogue.h"
+
+namespace mirandel {
+
+inline const KindInfo& lookUpKind(Game& g, int kind) {
+    const KindInfo& k = kindInfo(kind);
+    g.s.kindLevel = static_cast<Byte>(k.level);
+    return k;
+}
+
+// Width and height in pixels of a kind's sprite: its footprint in 30-pixel cells.
+inline int spriteWidth(const KindInfo& k) {
+    return k.footprint == kOneCell ? 30 : 60;
+}
+inline int spriteHeight(const KindInfo& k) {
+    return k.footprint == kTwoByTwo ? 60 : 30;
+}
+
+}  // namespace mirandel

@@ -1,0 +1,19 @@
+// Building on the map: placing the chosen kind over whatever is there, demolishing what it covers, and
+// taking the last placement back for a full refund.
+#pragma once
+
+#include "app/game.h"
+
+namespace mirandel {
+
+// Places the kind in selection with its anchor at cell (cx, cy); refuses silently when money, fit or
+// the park gate do not allow it.
+void placeFacility(Game& g, int cx, int cy);
+// Clears every cell of the facility that covers cell (x, y); its price and customers stay at its anchor.
+void clearFacilityAt(GameState& s, int x, int y);
+// Whether the undo row of the placement menu has a placement to take back.
+bool canUndoPlacement(const GameState& s);
+// Restores the cells, price and customers of before the last placement and refunds its cost.
+void undoPlacement(Game& g);
+
+}  // namespace mirandel

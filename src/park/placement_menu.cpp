@@ -1,0 +1,178 @@
+// Drawing the placement tabs and showing the chosen kind. Icons stay hidden until development unlocks them.
+#include "park/placement_menu.h"
+
+#include <array>
+#include <span>
+
+#include "app/media.h"
+#include "app/text.h"
+#include "park/kind_lookup.h"
+#include "story/level_gate.h"
+#include "ui/draw.h"
+#include "ui/map_view.h"
+#include "ui/money_display.h"
+#include "ui/panel_widgets.h"
+
+namespace mirandel {
+
+namespace {
+
+struct Icon {
+    int kind;
+    int x;
+    int y;
+};
+
+constexpr std::array<Icon, 10> kL1 = {{{14, 20, 180},
+                                       {15, 100, 180},
+                                       {16, 20, 214},
+                                       {17, 100, 214},
+                                       {18, 20, 248},
+                                       {19, 100, 248},
+                                       {20, 20, 282},
+                                       {21, 80, 282},
+                                       {22, 80, 316},
+                                       {23, 80, 350}}};
+constexpr std::array<Icon, 10> kL2 = {{{24, 20, 180},
+                                       {25, 100, 180},
+                                       {26, 20, 214},
+                                       {27, 100, 214},
+                                       {28, 20, 248},
+                                       {29, 100, 248},
+                                       {30, 20, 282},
+                                       {31, 80, 282},
+                                       {32, 80, 316},
+                                       {33, 80, 350}}};
+constexpr std::array<Icon, 10> kL3 = {{{34, 20, 180},
+                                       {35, 100, 180},
+                                       {36, 20, 214},
+                                       {37, 100, 214},
+                                       {38, 20, 248},
+                                       {39, 100, 248},
+                                       {40, 20, 282},
+                                       {41, 100, 282},
+                                       {42, 100, 316},
+                                       {43, 80, 350}}};
+constexpr std::array<Icon, 9> kL4 = {{{44, 10, 180},
+                                      {45, 80, 180},
+                                      {46, 10, 214},
+                                      {47, 80, 214},
+                                      {48, 10, 248},
+                                      {49, 80, 248},
+                                      {50, 10, 282},
+                                      {51, 80, 282},
+                                      {52, 80, 316}}};
+constexpr std::array<Icon, 5> kL5 = {
+    {{53, 10, 180}, {54, 80, 180}, {55, 10, 250}, {56, 80, 250}, {57, 80, 320}}};
+constexpr std::array<Icon, 9> kOthers = {{{1, 20, 180},
+                                          {2, 100, 180},
+                                          {3, 20, 214},
+                                          {4, 100, 214},
+                                          {5, 20, 248},
+                                          {6, 100, 248},
+                                          {7, 20, 282},
+                                          {8, 100, 282},
+                                          {9, 80, 316}}};
+
+std::span<const Icon> iconsOf(int tab) {
+    switch (tab) {
+        case 21:
+            return kL1;
+        case 22:
+            return kL2;
+        case 23:
+            return kL3;
+        case 24:
+            return kL4;
+        case 25:
+            return kL5;
+        default:
+            return kOthers;
+    }
+}
+
+void copySprite(Game& g, Surface& dest, int kind, int x, int y) {
+    const KindInfo& k = lookUpKind(g, kind);
+    copyCell(dest, g.surf.P3, x, y, spriteWidth(k), spriteHeight(k), 30 * k.spriteCol, 30 * k.spriteRow);
+}
+
+void drawMenu(Game& g, int tab) {
+    Surface& p = g.surf.P2;
+    fillBox(p, 5, 116, 137, 272, kOliveBrown);
+    fillBox(p, 14, 120, 120, 31, kLightGreen);
+    setTextColour(p, kBlack);
+    setCursor(p, 48, 122);
+    printText(p, "施設設置");
+    setCursor(p, 22, 137);
+    printText(p, midChars("L1 L2 L3 L4 L5 その他", std::size_t(3 * (tab - 20) - 2), 3));
+    fillBox(p, 68, 135, 49, 14, kOliveBrown);
+    frameBox(p, 68, 135, 49, 14, kDarkBlue);
+    setTextColour(p, kYellow);
+    setCursor(p, 76, 137);
+    printText(p, "NEXT");
+    setTextColour(p, kBlack);
+    drawButton(g, 157, "    設置取り消し");
+    fillBox(p, 7, 316, 69, 69, kDarkBlue);
+    for (const Icon& icon : iconsOf(tab))
+        if (g.s.devStage >= kindInfo(icon.kind).unlockStage) copySprite(g, p, icon.kind, icon.x, icon.y);
+}
+
+// The card shows the restaurant and the shop as a whole in the others tab: their type comes later.
+std::string_view cardRecord(const Game& g, int kind) {
+    if (g.s.uiMode == kOtherTab && kind == 6) return restaurantGroupRecord();
+    if (g.s.uiMode == kOtherTab && kind == 7) return shopGroupRecord();
+    return facilityRecord(kind);
+}
+
+void drawCard(Game& g, int kind) {
+    Surface& m = g.surf.P1;
+    const std::string_view record = cardRecord(g, kind);
+    fillBox(m, 242, 272, 235, 85, kDarkGreen);
+    setTextColour(m, kYellow);
+    const std::array<std::pair<int, std::string_view>, 3> headings = {
+        {{278, "名前"}, {293, "設置費用"}, {308, "内容"}}};
+    for (const auto& [y, text] : headings) {
+        setCursor(m, 251, y);
+        printText(m, text);
+    }
+    setTextColour(m, kWhite);
+    setCursor(m, 286, 278);
+    printText(m, recordName(record));
+    for (int line = 1; line <= 3; ++line) {
+        setCursor(m, 286, 293 + 15 * line);
+        printText(m, recordLine(record, line));
+    }
+    setCursor(m, 307, 293);
+    printText(m, formatManYen(facilityCost(kind)));
+}
+
+}  // namespace
+
+void showKindChoice(Game& g, bool card) {
+    const int kind = g.s.selection;
+    if (card) {
+        drawCard(g, kind);
+    } else {
+        redrawMap(g);
+    }
+    fillBox(g.surf.P2, 8, 317, 67, 67, kDarkBlue);
+    const KindInfo& k = lookUpKind(g, kind);
+    copySprite(g, g.surf.P2, kind, k.footprint == kOneCell ? 27 : 12, k.footprint == kTwoByTwo ? 321 : 336);
+    g.pf.frontEnd->present();
+}
+
+void openPlacementTab(Game& g, int tab) {
+    g.s.uiMode = static_cast<Byte>(tab);
+    drawMenu(g, tab);
+    g.s.selection = static_cast<Byte>(iconsOf(tab).front().kind);
+    showKindChoice(g, false);
+}
+
+void nextPlacementTab(Game& g) {
+    playSound(g, 2);
+    const int tab = placementTabAfter(g.s, g.s.uiMode);
+    redrawMap(g);
+    openPlacementTab(g, tab);
+}
+
+}  // namespace mirandel

@@ -1,0 +1,13 @@
+// The dialog on the map in which a freshly placed restaurant or shop gets its type (uiMode 5).
+#pragma once
+
+#include "app/game.h"
+
+namespace mirandel {
+
+// Opens the dialog for the restaurant (kind 6) or shop (kind 7) anchored at (cx, cy).
+void openTypeChoice(Game& g, int cx, int cy);
+// A left press on the map while the dialog is open, in map pixels.
+void typeChoiceClick(Game& g, double x, double y);
+
+}  // namespace mirandel

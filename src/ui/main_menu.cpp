@@ -1,0 +1,54 @@
+// Main menu and command-area clear. Every row is drawn in every game mode; the locks act on presses.
+#include "ui/main_menu.h"
+
+#include <array>
+#include <string_view>
+
+#include "ui/draw.h"
+#include "ui/panel_widgets.h"
+
+namespace mirandel {
+
+namespace {
+struct MenuRow {
+    int y;
+    std::string_view label;
+};
+
+constexpr std::array<MenuRow, 10> kRows = {{
+    {137, "  Ｌ１ アトラクション"},
+    {162, "  Ｌ２ アトラクション"},
+    {187, "  Ｌ３ アトラクション"},
+    {212, "  Ｌ４ アトラクション"},
+    {237, "  Ｌ５ アトラクション"},
+    {262, " アトラクション以外"},
+    {289, "      経営会議"},
+    {314, " お客様アンケート"},
+    {339, "      収支情報"},
+    {364, " ｾｰﾌﾞ/ﾛｰﾄﾞ/ﾗﾝｸ"},
+}};
+
+bool hasBackButton(int mode) {
+    return (mode >= 21 && mode <= 26) || (mode >= 31 && mode <= 34);
+}
+}  // namespace
+
+void drawMainMenu(Game& g) {
+    Surface& p = g.surf.P2;
+    setTextColour(p, kBlack);
+    drawButton(g, 97, "      営業開始");
+    // The construction group sits on a light-green backing under its heading.
+    fillBox(p, 8, 121, 131, 162, kLightGreen);
+    setCursor(p, 49, 124);
+    printText(p, "施設設置");
+    for (const MenuRow& r : kRows) drawButton(g, r.y, r.label);
+}
+
+void clearCommandArea(Game& g) {
+    setTextColour(g.surf.P2, kBlack);
+    drawPanelFill(g, 90, 389);
+    g.pf.frontEnd->present();
+    if (hasBackButton(g.s.uiMode)) drawButton(g, 94, "        戻る");
+}
+
+}  // namespace mirandel

@@ -1,0 +1,13 @@
+// The construction main menu and the clearing of the side panel's command area between screens.
+#pragma once
+
+#include "app/game.h"
+
+namespace mirandel {
+
+// The main menu in the command area: start trading, the six placement rows and the four screens.
+void drawMainMenu(Game& g);
+// Clears the command area; screens that can go back get the back button at its top.
+void clearCommandArea(Game& g);
+
+}  // namespace mirandel
