@@ -83,8 +83,19 @@ struct GameState {
     Byte soundId = 0;
     std::string appDir;
 
-    // Working value of the business run.
+    // Working values of the business run (not saved; the new-game reset leaves them alone).
     Byte incident = 0;
+    // Counters of one month step, reset at its start: the census, then the facility pass.
+    Byte toiletCount = 0;       // toilets, then only those joined to the gate by road
+    Byte natureCount = 0;       // trees, ponds, flowers and the waterside attractions
+    Short parkArea = 0;         // cells in use
+    Long attractionFeeSum = 0;  // prices of all attractions, units of 10 yen
+    Long levelSum = 0;          // 1 plus the levels of all attractions
+    Byte kindCount = 0;         // different attraction kinds
+    Byte castleScore = 0;       // 0..17
+    Byte restaurantCount = 0;   // priced restaurants met by the facility pass
+    Byte shopCount = 0;         // priced souvenir shops met by the facility pass
+    Byte breakdownCount = 0;    // attractions broken down this month
 };
 
 // The new-game reset: the park, money and settings of a fresh game. Draws nothing.

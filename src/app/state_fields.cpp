@@ -187,6 +187,16 @@ constexpr std::array kFields = {
     MIRANDEL_STATE_FIELD(soundId),
     MIRANDEL_STATE_FIELD(appDir),
     MIRANDEL_STATE_FIELD(incident),
+    MIRANDEL_STATE_FIELD(toiletCount),
+    MIRANDEL_STATE_FIELD(natureCount),
+    MIRANDEL_STATE_FIELD(parkArea),
+    MIRANDEL_STATE_FIELD(attractionFeeSum),
+    MIRANDEL_STATE_FIELD(levelSum),
+    MIRANDEL_STATE_FIELD(kindCount),
+    MIRANDEL_STATE_FIELD(castleScore),
+    MIRANDEL_STATE_FIELD(restaurantCount),
+    MIRANDEL_STATE_FIELD(shopCount),
+    MIRANDEL_STATE_FIELD(breakdownCount),
 };
 // clang-format on
 

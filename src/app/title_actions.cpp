@@ -7,6 +7,7 @@
 #include "app/media.h"
 #include "app/text.h"
 #include "save/name_entry.h"
+#include "sim/business.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
@@ -23,7 +24,7 @@ constexpr int kBonusPending = 250;  // monthsElapsed while a title-screen bonus 
 
 void continueClearedPark(Game& g) {
     g.s.uiMode = 4;
-    // The month-start reset of the business month belongs here once trading exists.
+    monthStartReset(g);
     drawHeaderBackground(g);
     drawCaption(g);
     clearCommandArea(g);

@@ -55,6 +55,8 @@ bool opensTypeChoice(int kind, int months) {
 void placeFacility(Game& g, int cx, int cy) {
     GameState& s = g.s;
     const int k = s.selection;
+    // Only a kind from a menu can be built; an empty selection builds nothing.
+    if (k < 1 || k > kKindCount) return;
     const KindInfo& info = lookUpKind(g, k);
     const Currency cost = facilityCost(k);
     const Footprint f = info.footprint;

@@ -10,6 +10,7 @@
 #include "park/placement.h"
 #include "park/placement_menu.h"
 #include "save/name_entry.h"
+#include "sim/business.h"
 #include "story/level_gate.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
@@ -65,9 +66,10 @@ void renamePark(Game& g) {
     openNameEntry(g);
 }
 
-// Start trading (y 98..116), the stage box in the header and the four screens below the placement rows
-// arrive with the business month, the story and the management screens.
+// The stage box in the header and the four screens below the placement rows arrive with the story and the
+// management screens.
 void onMainMenuPress(Game& g, double x, double y) {
+    if (y > 98 && y < 116) return startBusiness(g);
     if (x > 53 && x < 95 && y > 35 && y < 53) return;
     if (y < 35) return renamePark(g);
     for (const TabRow& r : kTabRows)
@@ -78,10 +80,14 @@ void onMainMenuPress(Game& g, double x, double y) {
 
 void onPanelPress(Game& g, MouseButton b, double x, double y) {
     g.pf.frontEnd->pumpEvents();
-    // The hidden park-data collection (right press in the lower-right corner on the title) and the two
-    // trading buttons of uiMode 1 come first once saved games and the business month exist.
-    if (x < 10 || x > 140) return;
+    // The hidden park-data collection (right press in the lower-right corner on the title) comes first once
+    // saved games exist.
     const int mode = g.s.uiMode;
+    if (mode == 1 && x > 14 && x < 134) {
+        if (y > 102 && y < 120 && g.s.monthsElapsed < kLastMonth) return continueBusiness(g);
+        if (y > 123 && y < 141) return goToConstruction(g);
+    }
+    if (x < 10 || x > 140) return;
     g.s.rightButton = b == MouseButton::Right ? 1 : 0;
     if (goesBack(mode) && y > 97 && y < 115) return backToMainMenu(g);
     if (placementTab(mode) && y > 135 && y < 149 && x > 68 && x < 117) return nextPlacementTab(g);
