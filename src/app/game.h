@@ -2,6 +2,7 @@
 // the front ends call (start-up, presses, timer ticks, exit).
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "app/game_state.h"

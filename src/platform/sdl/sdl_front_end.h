@@ -1,0 +1,62 @@
+// The game's window on SDL: owns the window, shows the composed client area, and runs the event loop that
+// turns presses, the 100 ms timer and close requests into calls into the game.
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "platform/platform.h"
+
+namespace mirandel {
+
+class SdlFrontEnd : public FrontEnd {
+  public:
+    // Creates the window hidden, so nothing half-drawn is ever seen; throws WindowError when it cannot.
+    SdlFrontEnd();
+    ~SdlFrontEnd() override;
+    SdlFrontEnd(const SdlFrontEnd&) = delete;
+    SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
+
+    // The game whose surfaces present() shows; set once the game exists.
+    void attach(Game& game) { game_ = &game; }
+    // Shows the window with its first picture and the gate icon.
+    void show();
+    // Handles events until the window is closed or the game asks to end.
+    void run();
+
+    void present() override;
+    void pumpEvents() override;
+    void setTimerEnabled(bool on) override;
+    void quit() override { quitRequested_ = true; }
+
+  private:
+    static int SDLCALL takeCloseRequests(void* self, SDL_Event* e);
+    void handle(const SDL_Event& e);
+    void handleWindowEvent(const SDL_WindowEvent& e);
+    void tick();
+    bool surfacesChangedSincePresent() const;
+    void setIcon();
+
+    SDL_Window* window_ = nullptr;
+    Game* game_ = nullptr;
+    bool timerEnabled_ = true;  // the timer runs from start-up on
+    std::uint64_t nextTick_ = 0;
+    std::atomic<bool> closeRequested_ = false;  // set by the event filter, which may run on any thread
+    bool quitRequested_ = false;
+    // Copies of what was last shown, so a tick that drew nothing costs no repaint.
+    std::vector<std::uint32_t> shownF1_, shownP1_, shownP2_;
+};
+
+// No window could be opened (typically no display); main reports it with its own exit code.
+class WindowError : public std::runtime_error {
+  public:
+    explicit WindowError(const std::string& what) : std::runtime_error(what) {}
+};
+
+}  // namespace mirandel
