@@ -1,4 +1,4 @@
-// The sprite sheet compiled into the program, decoded the first time anything draws from it.
+// The sprite sheet and window icon compiled into the program, decoded the first time anything draws from it.
 #include "ui/sprite_sheet.h"
 
 #include <cstddef>
@@ -11,6 +11,8 @@
 // Written by the build from assets/sprites.png.
 extern const std::uint8_t spriteSheetPng[];
 extern const std::size_t spriteSheetPngSize;
+extern const std::uint8_t windowIconPng[];
+extern const std::size_t windowIconPngSize;
 
 namespace mirandel {
 
@@ -31,6 +33,11 @@ Image loadSheet() {
 const Image& spriteSheet() {
     static const Image sheet = loadSheet();
     return sheet;
+}
+
+const Image& windowIcon() {
+    static const Image icon = decodePng(windowIconPng, windowIconPngSize);
+    return icon;
 }
 
 }  // namespace mirandel

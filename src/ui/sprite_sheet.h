@@ -7,6 +7,8 @@ namespace mirandel {
 
 // The 180 x 480 sprite sheet decoded from the copy embedded at build time.
 const Image& spriteSheet();
+// The 32 x 32 window icon, embedded the same way.
+const Image& windowIcon();
 
 namespace sheet {
 // Texture and icon areas of the sheet (pixels).

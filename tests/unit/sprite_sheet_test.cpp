@@ -34,6 +34,8 @@ TEST(SpriteSheet, EmbeddedSheetDecodesAtItsFixedSize) {
     EXPECT_EQ(img.w, 180);
     EXPECT_EQ(img.h, 480);
     EXPECT_EQ(&img, &spriteSheet());  // decoded once
+    EXPECT_EQ(windowIcon().w, 32);
+    EXPECT_EQ(windowIcon().h, 32);
 }
 
 // OR with the white-on-black part, then AND with the coloured-on-white part, must leave exactly the shape.

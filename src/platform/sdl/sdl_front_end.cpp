@@ -10,7 +10,6 @@ namespace mirandel {
 namespace {
 
 constexpr std::uint64_t kTickMs = 100;
-constexpr int kIconSize = 32;
 
 // Wraps an image's pixels as an SDL surface without copying them.
 SDL_Surface* wrapImage(const Image& img) {
@@ -57,18 +56,15 @@ void SdlFrontEnd::show() {
     present();
 }
 
-// The gate cell of the sprite sheet is the game's emblem; window managers want a square power of two.
+// The window icon is the game's own 32 x 32 picture of the gate.
 void SdlFrontEnd::setIcon() {
-    const Image& sheet = spriteSheet();
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    const Image& img = windowIcon();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, img.w, img.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
-    constexpr int kCell = 30;
     auto* px = static_cast<std::uint32_t*>(icon->pixels);
     const int stride = icon->pitch / 4;
-    for (int y = 0; y < kIconSize; ++y)
-        for (int x = 0; x < kIconSize; ++x)
-            px[y * stride + x] = 0xFF000000u | sheet.at(sheet::kGateX + x * kCell / kIconSize,
-                                                        sheet::kGateY + y * kCell / kIconSize);
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) px[y * stride + x] = 0xFF000000u | img.at(x, y);
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
 }
