@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ struct MaskedShape {
     const char* name;
     int andX, andY, orX, orY, w, h;
 };
+void PrintTo(const MaskedShape& m, std::ostream* os) {
+    *os << m.name;
+}
 
 class SpriteSheetMask : public testing::TestWithParam<MaskedShape> {};
 

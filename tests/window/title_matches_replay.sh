@@ -7,55 +7,8 @@
 # Usage: bash title_matches_replay.sh PATH-OF-mirandel PATH-OF-mirandel-replay
 # Needs Xvfb, xdotool, ImageMagick (import, compare, identify) and python3; fails when any is missing.
 set -u
-
-GAME=$(realpath "${1:?path of mirandel}")
-REPLAY=$(realpath "${2:?path of mirandel-replay}")
-CLIENT_W=665
-CLIENT_H=502
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool import compare identify python3; do
-    command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (tools/install-deps.sh test)"
-done
-[ -x "$GAME" ] || fail "no program at $GAME"
-[ -x "$REPLAY" ] || fail "no replay driver at $REPLAY"
-
-WORK=$(mktemp -d)
-XVFB_PID=""
-GAME_PID=""
-cleanup() {
-    if [ -n "$GAME_PID" ]; then kill -KILL "$GAME_PID" 2>/dev/null; fi
-    if [ -n "$XVFB_PID" ]; then
-        kill -TERM "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-    fi
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# A process that has exited but not yet been waited for still answers kill -0; look at its state instead.
-alive() {
-    local state
-    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
-    [ -n "$state" ] && [ "$state" != Z ]
-}
-
-# Waits up to $2 seconds for process $1 to end; then collects its exit code in EXIT_CODE.
-waitForExit() {
-    local deadline=$((SECONDS + $2))
-    while alive "$1"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-    wait "$1"
-    EXIT_CODE=$?
-    return 0
-}
+source "$(dirname "${BASH_SOURCE[0]}")/window_test_lib.bash"
+initWindowTest "$@"
 
 # --- No display: a clear refusal, not a crash -------------------------------------------------------------
 mkdir -p "$WORK/nodisplay/run" "$WORK/nodisplay/xdg"
@@ -72,42 +25,8 @@ rc=$?
 grep -q "cannot open a window" "$WORK/nodisplay/err" ||
     fail "without a display the message is unclear: $(cat "$WORK/nodisplay/err")"
 
-# --- A private X server --------------------------------------------------------------------------------
-# Display numbers 97..120 stay clear of real sessions; one that another server holds is skipped.
-for n in $(seq 97 120); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    deadline=$((SECONDS + 15))
-    while alive "$XVFB_PID" && ! DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || break
-        sleep 0.05
-    done
-    if alive "$XVFB_PID" && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        break
-    fi
-    kill -TERM "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
-    XVFB_PID=""
-done
-[ -n "$XVFB_PID" ] || fail "could not start Xvfb on any display 97..120: $(cat "$WORK/xvfb.log")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-
-startGame() {  # $1: working directory of the game
-    (cd "$1" && exec env SDL_AUDIODRIVER=dummy "$GAME" >"$1/stdout" 2>"$1/stderr") &
-    GAME_PID=$!
-    # The program maps its window only once the title is drawn. Polled rather than `search --sync`, so
-    # that a program that dies while starting fails the test at once.
-    local deadline=$((SECONDS + 20))
-    WID=""
-    while [ -z "$WID" ]; do
-        alive "$GAME_PID" || fail "the program ended while starting; stderr: $(cat "$1/stderr")"
-        [ $SECONDS -lt $deadline ] || fail "no window titled Mirandel appeared within 20 s"
-        WID=$(xdotool search --onlyvisible --name '^Mirandel$' 2>/dev/null | head -n 1)
-        [ -n "$WID" ] || sleep 0.05
-    done
-}
+# --- A private X server: display numbers 97..120, apart from the construction test's -------------------
+startXvfb 97 120
 
 # A window manager closes a window by sending it WM_DELETE_WINDOW; bare Xvfb has no window manager, and
 # xdotool can only destroy a window outright (which no program survives cleanly), so the message is sent
@@ -162,16 +81,7 @@ PRESSES=(
     "right 265 495"
 )
 
-mkdir -p "$WORK/replay"
-{
-    for p in "${PRESSES[@]}"; do echo "press window $p"; done
-    echo "shot window replay.png"
-    echo "dump state.json"
-} >"$WORK/replay/script.txt"
-(cd "$WORK/replay" && "$REPLAY" script.txt >stdout 2>stderr) ||
-    fail "mirandel-replay failed: $(cat "$WORK/replay/stderr")"
-EXPECTED="$WORK/replay/replay.png"
-[ -f "$EXPECTED" ] || fail "mirandel-replay wrote no replay.png"
+runReplay "${PRESSES[@]}"
 # The presses must really have gone through the main menu back to the title, or the comparison proves little.
 python3 - "$WORK/replay/state.json" <<'PY' || fail "the replay did not reach the main menu and return to the title"
 import json, sys
@@ -179,39 +89,11 @@ s = json.load(open(sys.argv[1]))
 assert s["uiMode"] == 0, s["uiMode"]
 assert s["slotLabels"][3] == "ア", s["slotLabels"][3]
 PY
-[ "$(identify -format '%w %h' "$EXPECTED")" = "$CLIENT_W $CLIENT_H" ] ||
-    fail "the replay picture is $(identify -format '%w x %h' "$EXPECTED"), not $CLIENT_W x $CLIENT_H"
 
 mkdir -p "$WORK/window"
 startGame "$WORK/window"
-for p in "${PRESSES[@]}"; do
-    read -r button x y <<<"$p"
-    [ "$button" = left ] && b=1 || b=3
-    xdotool mousemove --window "$WID" "$x" "$y" click "$b" || fail "xdotool could not press at $x $y"
-done
-
-# Presses are handled asynchronously: take pictures until the window shows the expected one, for at most
-# ten seconds, and judge the last picture.
-SHOT="$WORK/window/shot.png"
-deadline=$((SECONDS + 10))
-while :; do
-    import -window "$WID" "$SHOT" || fail "import could not capture the window"
-    diff=$(compare -metric AE "$SHOT" "$EXPECTED" null: 2>&1 | awk '{print $1}')
-    [ "$diff" = 0 ] && break
-    [ $SECONDS -lt $deadline ] || break
-    sleep 0.2
-done
-# Under bare Xvfb the window has no decorations: the capture is exactly the client area.
-[ "$(identify -format '%w %h' "$SHOT")" = "$CLIENT_W $CLIENT_H" ] ||
-    fail "the window is $(identify -format '%w x %h' "$SHOT"), not $CLIENT_W x $CLIENT_H"
-if [ "$diff" != 0 ]; then
-    keep=$(mktemp -d /tmp/mirandel-window-XXXXXX)
-    cp "$SHOT" "$EXPECTED" "$keep/"
-    compare "$SHOT" "$EXPECTED" "$keep/diff.png" 2>/dev/null
-    fail "the window differs from the replay in $diff pixels (pictures kept in $keep)"
-fi
-# Guards against both sides agreeing on an empty picture.
-[ "$(identify -format '%k' "$SHOT")" -gt 8 ] || fail "the window shows almost nothing"
+pressInWindow "$WORK/window" "${PRESSES[@]}"
+expectWindowShowsReplay "$WORK/window/shot.png" 10
 
 closeLikeWindowManager "$WID" || fail "could not send the close request"
 waitForExit "$GAME_PID" 5 || fail "the program was still running 5 s after the close request"
@@ -221,9 +103,6 @@ GAME_PID=""
 # --- SIGTERM (a logout, a kill from the shell) ends the game the same way --------------------------------
 mkdir -p "$WORK/term"
 startGame "$WORK/term"
-kill -TERM "$GAME_PID"
-waitForExit "$GAME_PID" 5 || fail "the program was still running 5 s after SIGTERM"
-GAME_PID=""
-[ "$EXIT_CODE" -eq 0 ] || fail "after SIGTERM the exit code is $EXIT_CODE; stderr: $(cat "$WORK/term/stderr")"
+expectCleanExitOnSigterm "$WORK/term"
 
 echo "PASS"
