@@ -42,12 +42,7 @@ void buildButtonFace(Game& g) {
 void drawTitleBanner(Game& g) {
     Surface& m = g.surf.P1;
     setFontSize(m, 60);
-    setTextColour(m, kBlack);
-    setCursor(m, 121, 157);
-    printText(m, "Mirandel");
-    setTextColour(m, kLightGreen);
-    setCursor(m, 119, 155);
-    printText(m, "Mirandel");
+    printWithShadow(m, 119, 155, "Mirandel", kBlack, kLightGreen, 2, 2);
     setFontSize(m, 9);
     setTextColour(m, kBlack);
     fillBox(m, 371, 212, 52, 11, kLightGreen);

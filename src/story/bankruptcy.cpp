@@ -18,12 +18,7 @@ void showBankruptcy(Game& g) {
     Surface& p = g.surf.P1;
     fillBox(p, 90, 150, 300, 120, kDarkBlue);
     setFontSize(p, 80);
-    setTextColour(p, kOliveBrown);
-    setCursor(p, 102, 162);
-    printText(p, "破産！");
-    setTextColour(p, kYellow);
-    setCursor(p, 100, 160);
-    printText(p, "破産！");
+    printWithShadow(p, 100, 160, "破産！", kOliveBrown, kYellow, 2, 2);
     setFontSize(p, 9);
 }
 

@@ -107,6 +107,15 @@ void printText(Surface& s, std::string_view text) {
     s.text.y += s.font->lineHeight(px);
 }
 
+void printWithShadow(Surface& s, int x, int y, std::string_view text, int shadow, int front, int dx, int dy) {
+    setTextColour(s, shadow);
+    setCursor(s, x + dx, y + dy);
+    printText(s, text);
+    setTextColour(s, front);
+    setCursor(s, x, y);
+    printText(s, text);
+}
+
 void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, int sx, int sy, CopyMode mode) {
     // Clip the rectangle once against both surfaces, then copy whole rows.
     int x0 = std::max({0, -dx, -sx}), y0 = std::max({0, -dy, -sy});

@@ -23,6 +23,8 @@ void setTextColour(Surface& s, int colour);
 void setFontSize(Surface& s, int points);
 // Prints transparently at the print position, then moves it to the start of the next line.
 void printText(Surface& s, std::string_view text);
+// Prints the text twice: in the shadow colour at (x + dx, y + dy), then in the front colour at (x, y).
+void printWithShadow(Surface& s, int x, int y, std::string_view text, int shadow, int front, int dx, int dy);
 // Width in pixels that printText would use for the text at the surface's current size.
 int textWidth(Surface& s, std::string_view text);
 int pointsToPixels(int points);

@@ -28,12 +28,7 @@ void drawCaption(Game& g) {
     // Every character is taken as 16 pixels wide at 12 points, whatever the font says.
     int half = 8 * static_cast<int>(charCount(name));
     setFontSize(p, 12);
-    setTextColour(p, kBlack);
-    setCursor(p, 75 - half, 10);
-    printText(p, name);
-    setTextColour(p, kLightGreen);
-    setCursor(p, 74 - half, 10);
-    printText(p, name);
+    printWithShadow(p, 74 - half, 10, name, kBlack, kLightGreen, 1, 0);
     setFontSize(p, 9);
     setTextColour(p, kYellow);
 }
