@@ -78,7 +78,7 @@ TEST_F(ConstructionTest, TitleItemsStartAParkThroughNameEntry) {
     EXPECT_EQ(state().funds, Currency::fromYen(10'000'000));
     EXPECT_EQ(state().tileMap[0][0], 0);
     EXPECT_EQ(effects(), Sounds{1});
-    const std::vector<std::string> music = session_->music().takeLog();
+    const std::vector<std::string> music = session().music().takeLog();
     ASSERT_FALSE(music.empty());
     EXPECT_NE(music.front().find("B_034gmw.Mid"), std::string::npos);
     // The gate icon is painted on the frame, where a right press leads back to the title; the client area

@@ -1,44 +1,25 @@
-// A game run in-process for the business-month tests: a fresh directory and replay session per test, a
-// free-build park in construction mode, and helpers to lay out facilities and queue chance.
+// The business-month tests' fixture: a game session started up into a free-build park in construction
+// mode, with helpers to lay out facilities and queue chance.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <initializer_list>
-#include <memory>
 
+#include "game_session.h"
 #include "park/catalogue.h"
-#include "platform/headless/replay.h"
 
 namespace mirandel::testing {
 
-class MonthTest : public ::testing::Test {
+class MonthTest : public GameSessionTest {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mirandel-month-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        oldDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        session_ = std::make_unique<ReplaySession>();
-        ASSERT_TRUE(session_->start());
+        GameSessionTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(session().start());
         state().gameMode = 4;
         state().storyProgress = 1;
         state().uiMode = 4;
         state().slotLabels[3] = "テスト";
     }
-    void TearDown() override {
-        session_.reset();
-        std::filesystem::current_path(oldDir_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    GameState& state() { return session_->game().s; }
-    Game& game() { return session_->game(); }
-    ReplaySession& session() { return *session_; }
 
     // Lays a facility of the kind with its anchor at (x, y), covering its footprint.
     void place(int kind, int x, int y, int fee = 0) {
@@ -54,13 +35,8 @@ class MonthTest : public ::testing::Test {
     }
     void road(int x, int y) { state().tileMap[x][y] = 1; }
     void queue(std::initializer_list<double> draws) {
-        for (double r : draws) session_->random().queue(r);
+        for (double r : draws) session().random().queue(r);
     }
-
-  private:
-    std::filesystem::path dir_;
-    std::filesystem::path oldDir_;
-    std::unique_ptr<ReplaySession> session_;
 };
 
 }  // namespace mirandel::testing

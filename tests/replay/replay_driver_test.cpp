@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game_session.h"
 #include "json_reader.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/replay.h"
@@ -34,21 +35,10 @@ void writeFile(const fs::path& p, const std::string& text) {
     out << text;
 }
 
-// Every test runs in a fresh directory of its own, which the driver takes as the game's directory.
-class ReplayTest : public ::testing::Test {
+// Every test runs in a fresh directory of its own, which both the in-process session and the program take as
+// the game's directory.
+class ReplayTest : public testing::GameSessionTest {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "mirandel-replay-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        oldDir_ = fs::current_path();
-    }
-    void TearDown() override {
-        fs::current_path(oldDir_);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
     struct Outcome {
         int code;
         std::string err;
@@ -56,17 +46,14 @@ class ReplayTest : public ::testing::Test {
 
     // Runs the built program on the script; extraArgs replaces the script argument when given.
     Outcome runBinary(const std::string& script, const std::string& args = "script.txt") {
-        writeFile(dir_ / "script.txt", script);
+        writeFile(dir() / "script.txt", script);
         const std::string cmd =
-            "cd '" + dir_.string() + "' && '" MIRANDEL_REPLAY_BIN "' " + args + " >out.txt 2>err.txt";
+            "cd '" + dir().string() + "' && '" MIRANDEL_REPLAY_BIN "' " + args + " >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir_ / "err.txt")};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir() / "err.txt")};
     }
 
-    JsonValue readJson(const std::string& name) { return JsonReader::parse(readFile(dir_ / name)); }
-
-    fs::path dir_;
-    fs::path oldDir_;
+    JsonValue readJson(const std::string& name) { return JsonReader::parse(readFile(dir() / name)); }
 };
 
 struct BadScript {
@@ -104,7 +91,6 @@ TEST_F(ReplayTest, BadLinesStopTheRunNamingTheLine) {
     for (const BadScript& c : cases) {
         SCOPED_TRACE(c.script);
         std::ostringstream err;
-        fs::current_path(dir_);
         EXPECT_EQ(runReplay(c.script, err), 2);
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
     }
@@ -143,7 +129,7 @@ TEST_F(ReplayTest, SetThenDumpCarriesEachTypeExactly) {
     for (const RoundTrip& c : cases) script += std::string(c.set) + "   # set\n";
     script += "set slotLabels 3 \"夢 \\\"の\\\" \\\\ # 国\"\r\n";  // CRLF and a # inside the string
     script += "dump state.json\n";
-    ASSERT_EQ(runBinary(script).code, 0) << readFile(dir_ / "err.txt");
+    ASSERT_EQ(runBinary(script).code, 0) << readFile(dir() / "err.txt");
 
     const JsonValue j = readJson("state.json");
     for (const RoundTrip& c : cases) {
@@ -156,24 +142,22 @@ TEST_F(ReplayTest, SetThenDumpCarriesEachTypeExactly) {
         EXPECT_EQ(v->text, c.json);
     }
     EXPECT_EQ(j["slotLabels"][3].text, "夢 \"の\" \\ # 国");
-    EXPECT_EQ(j["appDir"].text, fs::canonical(dir_).string());
+    EXPECT_EQ(j["appDir"].text, fs::canonical(dir()).string());
 }
 
 TEST_F(ReplayTest, NothingRunsAfterExit) {
     Outcome o = runBinary("tick\nexit\nbogus line\ndump after.json\n");
     EXPECT_EQ(o.code, 0) << o.err;
-    EXPECT_FALSE(fs::exists(dir_ / "after.json"));
+    EXPECT_FALSE(fs::exists(dir() / "after.json"));
 }
 
 TEST_F(ReplayTest, EachDumpCarriesOnlyWhatWasHeardSinceThePreviousOne) {
-    fs::current_path(dir_);
-    ReplaySession session;
-    ASSERT_TRUE(session.start());
-    session.effects().play(2, "S2.WAV", false);
-    session.effects().play(1, "S1.WAV", true);
-    session.music().send("status bgm mode", nullptr);
-    ASSERT_TRUE(session.runLine("dump first.json"));
-    ASSERT_TRUE(session.runLine("dump second.json"));
+    ASSERT_TRUE(session().start());
+    session().effects().play(2, "S2.WAV", false);
+    session().effects().play(1, "S1.WAV", true);
+    session().music().send("status bgm mode", nullptr);
+    ASSERT_TRUE(session().runLine("dump first.json"));
+    ASSERT_TRUE(session().runLine("dump second.json"));
 
     const JsonValue first = readJson("first.json"), second = readJson("second.json");
     ASSERT_EQ(first["effects"].items.size(), 2u);
@@ -186,18 +170,16 @@ TEST_F(ReplayTest, EachDumpCarriesOnlyWhatWasHeardSinceThePreviousOne) {
 }
 
 TEST_F(ReplayTest, TicksReachTheGameOnlyWhileTheTimerRuns) {
-    fs::current_path(dir_);
-    ReplaySession session;
-    ASSERT_TRUE(session.start());
+    ASSERT_TRUE(session().start());
     // The game asks after its music on every tick; that is how a tick is seen to reach it.
-    ASSERT_TRUE(session.runLine("tick"));
-    ASSERT_FALSE(session.music().takeLog().empty());
-    session.frontEnd().setTimerEnabled(false);
-    const std::uint64_t before = session.clock().millis();
-    ASSERT_TRUE(session.runLine("tick 5"));
+    ASSERT_TRUE(session().runLine("tick"));
+    ASSERT_FALSE(music().empty());
+    session().frontEnd().setTimerEnabled(false);
+    const std::uint64_t before = session().clock().millis();
+    ASSERT_TRUE(session().runLine("tick 5"));
     // Time still passes, one reading of the clock later.
-    EXPECT_EQ(session.clock().millis(), before + 1 + 500);
-    EXPECT_TRUE(session.music().takeLog().empty());
+    EXPECT_EQ(session().clock().millis(), before + 1 + 500);
+    EXPECT_TRUE(music().empty());
 }
 
 TEST(ScriptedRandom, QueuedValuesComeFirstWhateverReseedsThenTheGeneratorResumes) {
@@ -247,10 +229,10 @@ TEST(ScriptedRandom, ReseedsFollowTheSeedAndTheClock) {
 }
 
 TEST_F(ReplayTest, MusicDeviceKeepsTheStateOfARealOne) {
-    fs::create_directory(dir_ / "my dir");
-    writeFile(dir_ / "my dir" / "a_084gmw.mid", "MThd");
-    const std::string shipped = (dir_ / "my dir").string() + "\\A_084gmw.Mid";
-    const std::string missing = (dir_ / "my dir" / "B_034gmw.Mid").string();
+    fs::create_directory(dir() / "my dir");
+    writeFile(dir() / "my dir" / "a_084gmw.mid", "MThd");
+    const std::string shipped = (dir() / "my dir").string() + "\\A_084gmw.Mid";
+    const std::string missing = (dir() / "my dir" / "B_034gmw.Mid").string();
     HeadlessMusic music;
     std::vector<std::string> sent;
     auto step = [&](const std::string& command, int code, const char* reply) {
