@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -62,11 +61,11 @@ class ScriptedRandom : public RandomSource {
     std::deque<double> queued_;
 };
 
-// A music device that never sounds. It keeps the state a real one would (which aliases are open) and
-// answers accordingly: "open PATH alias A" fails when the file is missing or A is already open, other
-// commands fail when their alias is not open, "status A mode" answers "stopped" and "CLOSE A" closes it.
-// Paths are found as the SDL device finds them: backslashes as separators, the file name in any case.
-// Every command is recorded, successful or not.
+// A music device that never sounds. It reads commands as the SDL device does (parseMusicCommand), keeps the
+// state a real one would (whether "bgm" is open) and answers accordingly: "open PATH alias bgm" fails when
+// the file is missing or bgm is already open, other commands fail when bgm is not open, "status bgm mode"
+// answers "stopped" and "CLOSE bgm" closes it; a command the SDL device would not understand fails here too.
+// Paths are found as the SDL device finds them (findMediaFile). Every command is recorded, successful or not.
 class HeadlessMusic : public MusicDevice {
   public:
     static constexpr int kOk = 0;
@@ -74,12 +73,12 @@ class HeadlessMusic : public MusicDevice {
 
     int send(std::string_view command, std::string* reply) override;
 
-    bool isOpen(const std::string& alias) const { return open_.count(alias) != 0; }
+    bool isOpen() const { return open_; }
     // The commands sent since the last call.
     std::vector<std::string> takeLog();
 
   private:
-    std::set<std::string> open_;  // aliases, lower case
+    bool open_ = false;
     std::vector<std::string> log_;
 };
 

@@ -1,11 +1,9 @@
-// Sound output set-up for the SDL front end, and the lookup of media files by their shipped names.
+// Sound output set-up for the SDL front end.
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -21,11 +19,6 @@ constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 bool openMixer() {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
-}
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
 }
 
 }  // namespace
@@ -54,23 +47,6 @@ void closeAudio() {
 
 bool audioIsOpen() {
     return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
-}
-
-std::string findMediaFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::string p = path;
-    std::replace(p.begin(), p.end(), '\\', '/');
-    std::error_code ec;
-    if (fs::is_regular_file(p, ec)) return p;
-    // Media files come from a case-insensitive file system; accept any spelling of the file name.
-    fs::path wanted(p);
-    fs::path dir = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
-    const std::string name = lower(wanted.filename().string());
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (lower(it->path().filename().string()) == name && it->is_regular_file(ec))
-            return it->path().string();
-    }
-    return {};
 }
 
 }  // namespace mirandel

@@ -1,7 +1,5 @@
-// Opening and closing the sound output shared by the music and the effects, and finding media files.
+// Opening and closing the sound output shared by the music and the effects.
 #pragma once
-
-#include <string>
 
 namespace mirandel {
 
@@ -11,10 +9,5 @@ bool openAudio();
 void closeAudio();
 // Whether the mixer is open; sounds must be freed before it closes, and never after.
 bool audioIsOpen();
-
-// The game names its media files as they were shipped ("A_084gmw.Mid", "S1.WAV"), sometimes with a
-// backslash before the file name; on a case-sensitive file system the copy present may be spelled
-// differently. Returns the path of the file that exists, or an empty string.
-std::string findMediaFile(const std::string& path);
 
 }  // namespace mirandel

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "platform/media_device.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace mirandel {

@@ -3,6 +3,8 @@
 
 #include <SDL_mixer.h>
 
+#include <string>
+
 #include "platform/platform.h"
 
 namespace mirandel {
@@ -18,7 +20,7 @@ class SdlMusic : public MusicDevice {
     int send(std::string_view command, std::string* reply) override;
 
   private:
-    int open(std::string_view path);
+    int open(const std::string& path);
 
     bool audio_;
     Mix_Music* music_ = nullptr;

@@ -1,0 +1,89 @@
+// Reading the music commands and finding media files, for every platform's devices alike.
+#include "platform/media_device.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <initializer_list>
+#include <system_error>
+#include <vector>
+
+namespace mirandel {
+
+namespace {
+
+// Command words and shipped file names are plain ASCII; folding only A-Z keeps the result the same
+// whatever locale the process runs in.
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), lowerAscii);
+    return s;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+// Views into s, so that a path spanning several words can be cut back out with its blanks intact.
+std::vector<std::string_view> words(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && s[i] == ' ') ++i;
+        std::size_t j = i;
+        while (j < s.size() && s[j] != ' ') ++j;
+        if (j > i) out.push_back(s.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+// True when the words are exactly the expected ones, ignoring case.
+bool matches(const std::vector<std::string_view>& w, std::initializer_list<std::string_view> expected) {
+    return w.size() == expected.size() && std::equal(w.begin(), w.end(), expected.begin(), equalsNoCase);
+}
+
+}  // namespace
+
+MusicCommand parseMusicCommand(std::string_view command) {
+    using Verb = MusicCommand::Verb;
+    const std::vector<std::string_view> w = words(command);
+    if (w.empty()) return {};
+
+    if (equalsNoCase(w.front(), "open")) {
+        // The path is not quoted and may hold blanks: it is everything between "open " and " alias bgm".
+        if (w.size() < 4 || !equalsNoCase(w[w.size() - 2], "alias") || !equalsNoCase(w.back(), "bgm"))
+            return {};
+        const char* first = w[1].data();
+        const char* last = w[w.size() - 3].data() + w[w.size() - 3].size();
+        return {Verb::Open, std::string(first, static_cast<std::size_t>(last - first))};
+    }
+    if (matches(w, {"play", "bgm", "notify"}) || matches(w, {"play", "bgm"})) return {Verb::Play, {}};
+    if (matches(w, {"status", "bgm", "mode"})) return {Verb::Status, {}};
+    if (matches(w, {"seek", "bgm", "to", "start"})) return {Verb::Seek, {}};
+    if (matches(w, {"stop", "bgm"})) return {Verb::Stop, {}};
+    if (matches(w, {"close", "bgm"})) return {Verb::Close, {}};
+    return {};
+}
+
+std::string findMediaFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return p;
+    // Media files come from a case-insensitive file system; accept any spelling of the file name.
+    const fs::path wanted(p);
+    const fs::path dir = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
+    const std::string name = lower(wanted.filename().string());
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (lower(it->path().filename().string()) == name && it->is_regular_file(ec))
+            return it->path().string();
+    }
+    return {};
+}
+
+}  // namespace mirandel

@@ -1,0 +1,34 @@
+// What the music device is told and where media files are found: the one reading of the game's music commands
+// and of its shipped file names, shared by the SDL front end and the headless replay driver so that the two
+// devices can never answer the game differently.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mirandel {
+
+// One command for the music device. The game only ever uses the alias "bgm":
+//   "open PATH alias bgm"  -> Open, path = PATH as written (unquoted, may hold blanks)
+//   "play bgm [notify]"    -> Play
+//   "status bgm mode"      -> Status
+//   "seek bgm to start"    -> Seek
+//   "stop bgm"             -> Stop
+//   "close bgm"            -> Close
+// Words are separated by one or more blanks and compared in any case. Anything else, another alias
+// included, is Unknown, which every device refuses.
+struct MusicCommand {
+    enum class Verb { Open, Play, Status, Seek, Stop, Close, Unknown };
+
+    Verb verb = Verb::Unknown;
+    std::string path;  // Open only
+};
+
+MusicCommand parseMusicCommand(std::string_view command);
+
+// The game names its media files as they were shipped ("A_084gmw.Mid", "S1.WAV"), sometimes with a
+// backslash before the file name; on a case-sensitive file system the copy present may be spelled
+// differently. Returns the path of the regular file that exists, or an empty string.
+std::string findMediaFile(const std::string& path);
+
+}  // namespace mirandel
