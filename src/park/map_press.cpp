@@ -5,14 +5,12 @@
 #include "app/arith.h"
 #include "park/inspection.h"
 #include "park/placement.h"
+#include "park/placement_menu.h"
 #include "park/type_choice.h"
 
 namespace mirandel {
 
 namespace {
-bool placementTab(int mode) {
-    return mode >= 21 && mode <= 26;
-}
 bool inspecting(int mode) {
     return mode == 44 || (mode >= 61 && mode <= 66);
 }
@@ -28,12 +26,12 @@ void onMapPress(Game& g, MouseButton b, double x, double y) {
     // Still to come here: the event plan chooser (uiMode 30), the consultant's advice with the finance
     // report (33), the title-screen bonuses (right button, 0) and the ranking history switch (left, 3).
     if (b == MouseButton::Right) {
-        if (mode == 4 || placementTab(mode)) openInspection(g, cx, cy);
+        if (mode == 4 || isPlacementTab(mode)) openInspection(g, cx, cy);
         return;
     }
     if (mode == 5) return typeChoiceClick(g, x, y);
     if (inspecting(mode)) return inspectionClick(g, x, y);
-    if (placementTab(mode)) placeFacility(g, cx, cy);
+    if (isPlacementTab(mode)) placeFacility(g, cx, cy);
 }
 
 }  // namespace mirandel

@@ -8,6 +8,9 @@ namespace mirandel {
 
 constexpr int kFirstTab = 21;  // L1; 22..25 are L2..L5
 constexpr int kOtherTab = 26;  // everything that is not a level attraction
+inline bool isPlacementTab(int mode) {
+    return mode >= kFirstTab && mode <= kOtherTab;
+}
 
 // Sets uiMode to the tab, draws its menu and chooses its first kind.
 void openPlacementTab(Game& g, int tab);

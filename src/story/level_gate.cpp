@@ -2,11 +2,9 @@
 // levels that the story has reached so far.
 #include "story/level_gate.h"
 
-namespace mirandel {
+#include "park/placement_menu.h"
 
-namespace {
-constexpr int kOtherTab = 26;
-}
+namespace mirandel {
 
 bool isLevelAllowed(const GameState& s, int level) {
     const int mode = s.gameMode;

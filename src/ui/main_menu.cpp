@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "park/placement_menu.h"
 #include "ui/draw.h"
 #include "ui/panel_widgets.h"
 
@@ -29,7 +30,7 @@ constexpr std::array<MenuRow, 10> kRows = {{
 }};
 
 bool hasBackButton(int mode) {
-    return (mode >= 21 && mode <= 26) || (mode >= 31 && mode <= 34);
+    return isPlacementTab(mode) || (mode >= 31 && mode <= 34);
 }
 }  // namespace
 

@@ -20,9 +20,6 @@ namespace mirandel {
 
 namespace {
 
-bool placementTab(int mode) {
-    return mode >= kFirstTab && mode <= kOtherTab;
-}
 bool titleScreen(int mode) {
     return mode == 0 || mode == 195 || mode == 250;
 }
@@ -90,11 +87,11 @@ void onPanelPress(Game& g, MouseButton b, double x, double y) {
     if (x < 10 || x > 140) return;
     g.s.rightButton = b == MouseButton::Right ? 1 : 0;
     if (goesBack(mode) && y > 97 && y < 115) return backToMainMenu(g);
-    if (placementTab(mode) && y > 135 && y < 149 && x > 68 && x < 117) return nextPlacementTab(g);
-    if (placementTab(mode) && y > 157 && y < 171 && canUndoPlacement(g.s)) return undoPlacement(g);
+    if (isPlacementTab(mode) && y > 135 && y < 149 && x > 68 && x < 117) return nextPlacementTab(g);
+    if (isPlacementTab(mode) && y > 157 && y < 171 && canUndoPlacement(g.s)) return undoPlacement(g);
     if (titleScreen(mode)) return onTitlePress(g, b, y);
     if (mode == 4) return onMainMenuPress(g, x, y);
-    if (placementTab(mode)) return pickInPlacementMenu(g, x, y, g.s.rightButton == 1);
+    if (isPlacementTab(mode)) return pickInPlacementMenu(g, x, y, g.s.rightButton == 1);
     if (mode == 2) return nameEntryClick(g, whole(x), whole(y));
 }
 
