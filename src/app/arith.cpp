@@ -23,9 +23,15 @@ T convert(double v, const char* name) {
 }
 }  // namespace
 
-std::uint8_t toByte(double v) { return convert<std::uint8_t>(v, "byte"); }
-std::int16_t toShort(double v) { return convert<std::int16_t>(v, "short"); }
-std::int32_t toLong(double v) { return convert<std::int32_t>(v, "long"); }
+std::uint8_t toByte(double v) {
+    return convert<std::uint8_t>(v, "byte");
+}
+std::int16_t toShort(double v) {
+    return convert<std::int16_t>(v, "short");
+}
+std::int32_t toLong(double v) {
+    return convert<std::int32_t>(v, "long");
+}
 
 std::int64_t divInt(std::int64_t a, std::int64_t b) {
     if (b == 0) throw OverflowError("division by zero");
@@ -49,7 +55,8 @@ Currency Currency::fromDouble(double yen) {
     if (std::isnan(yen)) throw OverflowError("NaN into currency");
     double r = roundHalfEven(yen * kScale);
     // 2^63 is exactly representable; anything at or beyond it does not fit.
-    if (r >= 9223372036854775808.0 || r < -9223372036854775808.0) throw OverflowError("value does not fit currency");
+    if (r >= 9223372036854775808.0 || r < -9223372036854775808.0)
+        throw OverflowError("value does not fit currency");
     return fromRaw(static_cast<std::int64_t>(r));
 }
 
@@ -73,7 +80,9 @@ Currency Currency::operator-(Currency o) const {
     return fromRaw(r);
 }
 
-Currency Currency::operator-() const { return Currency() - *this; }
+Currency Currency::operator-() const {
+    return Currency() - *this;
+}
 
 Currency Currency::operator*(std::int64_t k) const {
     std::int64_t r;

@@ -10,7 +10,7 @@ namespace mirandel {
 
 // Raised when a value does not fit the type it is converted into; inside a business month it ends the game.
 class OverflowError : public std::runtime_error {
-public:
+  public:
     explicit OverflowError(const std::string& what) : std::runtime_error(what) {}
 };
 
@@ -27,7 +27,7 @@ std::int64_t modInt(std::int64_t a, std::int64_t b);
 
 // Yen amount in signed 64-bit fixed point with four decimal places.
 class Currency {
-public:
+  public:
     static constexpr std::int64_t kScale = 10000;
 
     constexpr Currency() = default;
@@ -37,7 +37,8 @@ public:
         return c;
     }
     static Currency fromYen(std::int64_t yen);  // fails when out of range
-    static Currency fromDouble(double yen);      // rounds half to even at the fourth decimal; fails when out of range
+    static Currency fromDouble(
+        double yen);  // rounds half to even at the fourth decimal; fails when out of range
 
     constexpr std::int64_t raw() const { return raw_; }
     double toDouble() const { return static_cast<double>(raw_) / kScale; }
@@ -55,7 +56,7 @@ public:
     // Decimal text without separators: "-5000000", "1234.5".
     std::string text() const;
 
-private:
+  private:
     std::int64_t raw_ = 0;
 };
 

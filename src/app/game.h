@@ -24,7 +24,7 @@ struct Game {
 
 // Raised when the program cannot run at all (no Japanese font, no sprite sheet); main reports it and exits.
 class FatalError : public std::runtime_error {
-public:
+  public:
     explicit FatalError(const std::string& what) : std::runtime_error(what) {}
 };
 

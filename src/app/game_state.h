@@ -31,7 +31,7 @@ struct GameState {
 
     // Money.
     Currency funds;
-    std::array<Currency, 3> salesByKind{};                 // attractions, restaurants, shops
+    std::array<Currency, 3> salesByKind{};                  // attractions, restaurants, shops
     std::array<std::array<Currency, 2>, 2> monthHistory{};  // [customers|sales][before last|last]
     Currency adCost;
     std::array<Long, 2> monthCosts{};  // development (50,000 yen units), event (10,000 yen units)
@@ -43,7 +43,7 @@ struct GameState {
     // Management settings.
     Short admissionFee = 0;  // units of 10 yen, 0..3000
     Short feeLastMonth = 0;
-    Long devBudget = 0;  // units of 50,000 yen, 0..100
+    Long devBudget = 0;                // units of 50,000 yen, 0..100
     std::array<Byte, 4> staffCount{};  // sweepers, mechanics, guards, characters; 0..100 each
     Short staffTotal = 0;
     std::array<Byte, 4> adCount{};  // television, newspaper, magazine, posters; 0..100 each
@@ -55,8 +55,8 @@ struct GameState {
     Byte devStage = 0;   // 0..9
 
     // Story and mode.
-    Byte gameMode = 0;       // 1..3 story stage, 4 free build
-    Byte storyProgress = 0;  // 1..4
+    Byte gameMode = 0;        // 1..3 story stage, 4 free build
+    Byte storyProgress = 0;   // 1..4
     std::string adviceGiven;  // 49 characters "0" or "1"
     Byte hintIndex = 0;       // 0 none chosen, 99 none this time
     std::array<Byte, 3> lastUpkeep{};

@@ -7,7 +7,9 @@ namespace mirandel {
 
 namespace {
 // Media files live beside the program's start-up directory under their historical names.
-std::string mediaPath(const Game& g, const std::string& name) { return g.s.appDir + "/" + name; }
+std::string mediaPath(const Game& g, const std::string& name) {
+    return g.s.appDir + "/" + name;
+}
 }  // namespace
 
 void startMusic(Game& g) {
@@ -40,6 +42,8 @@ void keepMusicLooping(Game& g) {
     }
 }
 
-void playExitSound(Game& g) { g.pf.effects->play(1, mediaPath(g, "S1.WAV"), true); }
+void playExitSound(Game& g) {
+    g.pf.effects->play(1, mediaPath(g, "S1.WAV"), true);
+}
 
 }  // namespace mirandel

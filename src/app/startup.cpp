@@ -35,8 +35,8 @@ void paintWindowFrame(Game& g) {
 void buildButtonFace(Game& g) {
     for (int i = 0; i <= 3; ++i)
         for (int j = 0; j <= 1; ++j)
-            paintScaled(g.surf.P3, g.surf.sheet, 30 * i, sheet::kButtonFaceY + 15 * j, 30, 15, sheet::kButtonX,
-                        sheet::kButtonY, 30, 15);
+            paintScaled(g.surf.P3, g.surf.sheet, 30 * i, sheet::kButtonFaceY + 15 * j, 30, 15,
+                        sheet::kButtonX, sheet::kButtonY, 30, 15);
 }
 
 void drawTitleBanner(Game& g) {

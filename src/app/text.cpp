@@ -84,12 +84,17 @@ std::string convert(std::string_view in, const char* to, const char* from) {
     if (r != static_cast<std::size_t>(-1)) r = iconv(cd, nullptr, nullptr, &dst, &dstLeft);
     iconv_close(cd);
     if (r == static_cast<std::size_t>(-1) || srcLeft != 0)
-        throw EncodingError(err == EILSEQ || err == EINVAL ? "text cannot be converted" : "conversion failed");
+        throw EncodingError(err == EILSEQ || err == EINVAL ? "text cannot be converted"
+                                                           : "conversion failed");
     return std::string(buf.data(), buf.size() - dstLeft);
 }
 }  // namespace
 
-std::string toCp932(std::string_view utf8) { return convert(utf8, "CP932", "UTF-8"); }
-std::string fromCp932(std::string_view bytes) { return convert(bytes, "UTF-8", "CP932"); }
+std::string toCp932(std::string_view utf8) {
+    return convert(utf8, "CP932", "UTF-8");
+}
+std::string fromCp932(std::string_view bytes) {
+    return convert(bytes, "UTF-8", "CP932");
+}
 
 }  // namespace mirandel

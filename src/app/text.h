@@ -10,7 +10,7 @@
 namespace mirandel {
 
 class EncodingError : public std::runtime_error {
-public:
+  public:
     explicit EncodingError(const std::string& what) : std::runtime_error(what) {}
 };
 
@@ -28,7 +28,7 @@ std::string padLabel(std::string_view s);
 // A number as the game prints it: a blank (or minus), the digits, a blank.
 std::string numberText(long long n);
 
-std::string toCp932(std::string_view utf8);    // throws EncodingError when a character has no CP932 form
+std::string toCp932(std::string_view utf8);     // throws EncodingError when a character has no CP932 form
 std::string fromCp932(std::string_view bytes);  // throws EncodingError on bytes that are not CP932
 
 }  // namespace mirandel

@@ -11,6 +11,7 @@ namespace mirandel {
 namespace {
 
 // Fixed-width records; the blanks are part of the fields.
+// clang-format off
 constexpr std::array<std::string_view, kKindCount> kRecords = {
     "000010道路        お客様が通る道       門からアトラクションに道を つなげる必要があります",  // 1
     "000022木         自然パーツの一つ",  // 2
@@ -131,6 +132,7 @@ constexpr std::array<KindInfo, kKindCount> kKinds = {{
     {0, 13, Footprint(2), 5, 8},  // 56
     {2, 13, Footprint(2), 5, 9},  // 57
 }};
+// clang-format on
 
 void checkKind(int kind) {
     if (kind < 1 || kind > kKindCount) throw std::out_of_range("facility kind " + std::to_string(kind));
@@ -143,11 +145,19 @@ std::string_view facilityRecord(int kind) {
     return kRecords[kind - 1];
 }
 
-std::string_view restaurantGroupRecord() { return "000100レストラン     ３種類あります       収入源の一つです"; }
-std::string_view shopGroupRecord() { return "000100みやげ屋      ３種類あります       収入源の一つです"; }
+std::string_view restaurantGroupRecord() {
+    return "000100レストラン     ３種類あります       収入源の一つです";
+}
+std::string_view shopGroupRecord() {
+    return "000100みやげ屋      ３種類あります       収入源の一つです";
+}
 
-std::string recordName(std::string_view record) { return midChars(record, 7, 10); }
-std::string recordLine(std::string_view record, int line) { return midChars(record, 17 + 14 * (line - 1), 14); }
+std::string recordName(std::string_view record) {
+    return midChars(record, 7, 10);
+}
+std::string recordLine(std::string_view record, int line) {
+    return midChars(record, 17 + 14 * (line - 1), 14);
+}
 
 Currency facilityCost(int kind) {
     std::string_view cost = facilityRecord(kind).substr(0, 6);

@@ -39,14 +39,20 @@ Footprint footprintOf(int kind);
 
 // Tile-code decoding: kind = code mod 60, part = code div 60 (0 anchor, 1 top right, 2 bottom left,
 // 3 bottom right).
-inline int tileKind(int code) { return code % 60; }
-inline int tilePart(int code) { return code / 60; }
+inline int tileKind(int code) {
+    return code % 60;
+}
+inline int tilePart(int code) {
+    return code / 60;
+}
 struct Cell {
     int x;
     int y;
     bool operator==(const Cell&) const = default;
 };
 Cell tileAnchor(int code, int x, int y);
-inline bool isAttraction(int code) { return code == 9 || (code > 13 && code < 60); }
+inline bool isAttraction(int code) {
+    return code == 9 || (code > 13 && code < 60);
+}
 
 }  // namespace mirandel

@@ -16,14 +16,15 @@ struct Image {
     std::vector<std::uint32_t> px;
 
     Image() = default;
-    Image(int width, int height, std::uint32_t fill = 0) : w(width), h(height), px(std::size_t(width) * height, fill) {}
+    Image(int width, int height, std::uint32_t fill = 0)
+        : w(width), h(height), px(std::size_t(width) * height, fill) {}
     std::uint32_t at(int x, int y) const { return px[std::size_t(y) * w + x]; }
     std::uint32_t& at(int x, int y) { return px[std::size_t(y) * w + x]; }
 };
 
 // The window: shows the composed client area and hands control back to the window system.
 class FrontEnd {
-public:
+  public:
     virtual ~FrontEnd() = default;
     // Shows the surfaces' current images.
     virtual void present() = 0;
@@ -45,7 +46,7 @@ struct Glyph {
 };
 
 class Font {
-public:
+  public:
     virtual ~Font() = default;
     // Glyph at a pixel size; mono asks for a sharp 1-bit rendering.
     virtual const Glyph& glyph(char32_t c, int pixelSize, bool mono) = 0;
@@ -58,13 +59,13 @@ public:
 // "play bgm notify", "status bgm mode", "seek bgm to start", "STOP bgm", "CLOSE bgm").
 // Returns 0 on success; a status query fills reply.
 class MusicDevice {
-public:
+  public:
     virtual ~MusicDevice() = default;
     virtual int send(std::string_view command, std::string* reply) = 0;
 };
 
 class EffectPlayer {
-public:
+  public:
     virtual ~EffectPlayer() = default;
     // Plays a WAV file; wait = true returns when it has finished (the closing sound).
     virtual void play(int soundId, const std::string& path, bool wait) = 0;
@@ -72,14 +73,14 @@ public:
 
 // Uniform numbers in [0, 1).
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual double next() = 0;
     virtual void reseedFromClock() = 0;
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::uint64_t millis() = 0;
 };

@@ -33,6 +33,7 @@ int pointsToPixels(int points);
 void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, int sx, int sy,
               CopyMode mode = CopyMode::Copy);
 // Copies the sw x sh rectangle of the sprite sheet picture at (sx, sy) stretched to dw x dh at (dx, dy).
-void paintScaled(Surface& dest, const Image& sheet, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh);
+void paintScaled(Surface& dest, const Image& sheet, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
+                 int sh);
 
 }  // namespace mirandel

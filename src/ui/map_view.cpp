@@ -26,7 +26,8 @@ void redrawMap(Game& g) {
             int code = g.s.tileMap[x][y];
             if (code > 60) continue;
             if (code == 0) {
-                copyCell(g.surf.P1, g.surf.P3, 30 * x, 30 * y, 30, 30, sheet::kEmptyTileX, sheet::kEmptyTileY);
+                copyCell(g.surf.P1, g.surf.P3, 30 * x, 30 * y, 30, 30, sheet::kEmptyTileX,
+                         sheet::kEmptyTileY);
                 frameBox(g.surf.P1, 30 * x, 30 * y, 29, 29, kDarkBlue);
             } else if (code <= kKindCount) {
                 copySprite(g, code, x, y);

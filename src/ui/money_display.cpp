@@ -14,9 +14,12 @@ std::string formatYen(Currency amount) {
     for (std::size_t i = 1; i <= n; ++i) {
         out += s[i - 1];
         std::size_t rest = n - i;
-        if (rest == 12) out += U'兆';
-        else if (rest == 8) out += U'億';
-        else if (rest == 4) out += U'万';
+        if (rest == 12)
+            out += U'兆';
+        else if (rest == 8)
+            out += U'億';
+        else if (rest == 4)
+            out += U'万';
     }
     return encodeUtf8(out);
 }

@@ -12,10 +12,10 @@ const Image& windowIcon();
 
 namespace sheet {
 // Texture and icon areas of the sheet (pixels).
-constexpr int kGroundX = 0, kGroundY = 0;      // 30 x 15 speckled ground
-constexpr int kFrameX = 0, kFrameY = 15;       // 30 x 15 lighter frame texture
-constexpr int kGateX = 60, kGateY = 0;         // 30 x 30 gate icon
-constexpr int kButtonX = 60, kButtonY = 15;    // 30 x 15 button texture (lower half of the gate)
+constexpr int kGroundX = 0, kGroundY = 0;        // 30 x 15 speckled ground
+constexpr int kFrameX = 0, kFrameY = 15;         // 30 x 15 lighter frame texture
+constexpr int kGateX = 60, kGateY = 0;           // 30 x 30 gate icon
+constexpr int kButtonX = 60, kButtonY = 15;      // 30 x 15 button texture (lower half of the gate)
 constexpr int kFigureAndY = 0, kFigureOrY = 15;  // walking figures at x 33, 42, 51, 7 x 15 each
 constexpr int kSpannerAndX = 60, kSpannerOrX = 90, kSpannerY = 450;
 constexpr int kFaceX = 120, kFaceY = 450;

@@ -59,10 +59,10 @@ constexpr int kSheetW = 180, kSheetH = 480, kSpriteSurfaceH = 510;
 }  // namespace layout
 
 struct Surfaces {
-    Surface F1;  // client area: frame and gate icon
-    Surface P1;  // map
-    Surface P2;  // side panel
-    Surface P3;  // sprite sheet and the work strip below it
+    Surface F1;   // client area: frame and gate icon
+    Surface P1;   // map
+    Surface P2;   // side panel
+    Surface P3;   // sprite sheet and the work strip below it
     Image sheet;  // the sprite sheet picture as loaded, source of scaled copies
 
     explicit Surfaces(Font* font);

@@ -1,9 +1,9 @@
 // Rounding conversions, truncating division and fixed-point money.
+#include "app/arith.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "app/arith.h"
 
 using namespace mirandel;
 
@@ -12,7 +12,8 @@ TEST(Rounding, HalvesGoToEven) {
         double in;
         double out;
     };
-    for (Case c : {Case{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.5001, 3}})
+    for (Case c :
+         {Case{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.5001, 3}})
         EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
 }
 

@@ -1,8 +1,9 @@
 // Facility records, costs, footprints and tile-code decoding.
+#include "park/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include "app/text.h"
-#include "park/catalogue.h"
 
 using namespace mirandel;
 
@@ -27,8 +28,13 @@ TEST(Catalogue, CostsAreRecordUnitsOfTenThousandYen) {
         int kind;
         std::int64_t yen;
     };
-    for (Case c : {Case{1, 100'000}, {57, 30'000'000}, {6, 1'000'000}, {10, 1'000'000}, {13, 1'000'000},
-                   {9, 1'300'000}, {52, 10'000'000}})
+    for (Case c : {Case{1, 100'000},
+                   {57, 30'000'000},
+                   {6, 1'000'000},
+                   {10, 1'000'000},
+                   {13, 1'000'000},
+                   {9, 1'300'000},
+                   {52, 10'000'000}})
         EXPECT_EQ(facilityCost(c.kind), Currency::fromYen(c.yen)) << c.kind;
 }
 
@@ -57,8 +63,11 @@ TEST(Catalogue, TileCodesDecodeToTheirAnchor) {
         int code, x, y, kind, part;
         Cell anchor;
     };
-    for (Case c : {Case{53 + 180, 5, 6, 53, 3, {4, 5}}, {81, 3, 3, 21, 1, {2, 3}}, {9 + 120, 7, 2, 9, 2, {7, 1}},
-                   {1, 8, 15, 1, 0, {8, 15}}, {237, 1, 1, 57, 3, {0, 0}}}) {
+    for (Case c : {Case{53 + 180, 5, 6, 53, 3, {4, 5}},
+                   {81, 3, 3, 21, 1, {2, 3}},
+                   {9 + 120, 7, 2, 9, 2, {7, 1}},
+                   {1, 8, 15, 1, 0, {8, 15}},
+                   {237, 1, 1, 57, 3, {0, 0}}}) {
         EXPECT_EQ(tileKind(c.code), c.kind) << c.code;
         EXPECT_EQ(tilePart(c.code), c.part) << c.code;
         EXPECT_EQ(tileAnchor(c.code, c.x, c.y), c.anchor) << c.code;

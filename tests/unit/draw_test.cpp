@@ -1,7 +1,7 @@
 // Drawing conventions: inclusive boxes and lines, clipping at every edge, OR/AND masking, scaled copies.
-#include <gtest/gtest.h>
-
 #include "ui/draw.h"
+
+#include <gtest/gtest.h>
 
 using namespace mirandel;
 
@@ -40,7 +40,8 @@ TEST(Draw, EverythingClipsAndNothingWraps) {
         int x, y, w, h, expected;
     };
     // A 10 x 10 surface; boxes hanging over each edge keep only their inside part.
-    for (Case c : {Case{-3, -3, 5, 5, 9}, {8, 8, 5, 5, 4}, {-20, 0, 5, 0, 0}, {9, 0, 0, 9, 10}, {0, 9, 100, 5, 10}}) {
+    for (Case c :
+         {Case{-3, -3, 5, 5, 9}, {8, 8, 5, 5, 4}, {-20, 0, 5, 0, 0}, {9, 0, 0, 9, 10}, {0, 9, 100, 5, 10}}) {
         Surface s(10, 10, 0);
         fillBox(s, c.x, c.y, c.w, c.h, kYellow);
         EXPECT_EQ(countColour(s, kYellow), c.expected) << c.x << "," << c.y;

@@ -1,7 +1,7 @@
 // Character-wise cutting, label padding and the CP932 code page.
-#include <gtest/gtest.h>
-
 #include "app/text.h"
+
+#include <gtest/gtest.h>
 
 using namespace mirandel;
 
@@ -33,15 +33,17 @@ TEST(Cp932, RoundTripsTheGamesTexts) {
         const char* text;
         const char* bytes;
     };
-    for (Case c : {Case{"－", "\x81\x7C"}, {"ｾｰﾌﾞ", "\xBE\xB0\xCC\xDE"}, {"～", "\x81\x60"}, {"\\~", "\\~"}}) {
+    for (Case c :
+         {Case{"－", "\x81\x7C"}, {"ｾｰﾌﾞ", "\xBE\xB0\xCC\xDE"}, {"～", "\x81\x60"}, {"\\~", "\\~"}}) {
         EXPECT_EQ(toCp932(c.text), c.bytes) << c.text;
         EXPECT_EQ(fromCp932(c.bytes), c.text) << c.text;
     }
-    for (const char* s : {"     データ １", "日本ーのすごい数だ！", "道路"}) EXPECT_EQ(fromCp932(toCp932(s)), s);
+    for (const char* s : {"     データ １", "日本ーのすごい数だ！", "道路"})
+        EXPECT_EQ(fromCp932(toCp932(s)), s);
 }
 
 TEST(Cp932, ReportsWhatItCannotConvert) {
-    EXPECT_THROW(fromCp932("\x81"), EncodingError);       // a lead byte cut off
-    EXPECT_THROW(fromCp932("\x85\x40"), EncodingError);   // an unassigned code
+    EXPECT_THROW(fromCp932("\x81"), EncodingError);            // a lead byte cut off
+    EXPECT_THROW(fromCp932("\x85\x40"), EncodingError);        // an unassigned code
     EXPECT_THROW(toCp932("\xF0\x9F\x98\x80"), EncodingError);  // an emoji has no CP932 form
 }

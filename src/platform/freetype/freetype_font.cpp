@@ -47,7 +47,7 @@ std::string findFontFile() {
 }
 
 class FreeTypeFont : public Font {
-public:
+  public:
     FreeTypeFont(FT_Library lib, FT_Face face) : lib_(lib), face_(face) {}
     ~FreeTypeFont() override {
         FT_Done_Face(face_);
@@ -91,7 +91,7 @@ public:
 
     int lineHeight(int pixelSize) override { return pixelSize; }
 
-private:
+  private:
     void setSize(int px) {
         if (px == currentSize_) return;
         FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(px));
