@@ -2,6 +2,7 @@
 #include "ui/draw.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -72,21 +73,32 @@ int pointsToPixels(int points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
+namespace {
+// Bold is one extra column per glyph, drawn one pixel to the right.
+int widthOf(Surface& s, std::u32string_view text, int px, bool mono, bool bold) {
+    int w = 0;
+    for (char32_t c : text) w += s.font->glyph(c, px, mono).advance + (bold ? 1 : 0);
+    return w;
+}
+}  // namespace
+
 int textWidth(Surface& s, std::string_view text) {
     int px = pointsToPixels(s.text.sizePt);
     bool mono = px <= kMonoMaxPixels;
-    int w = 0;
-    for (char32_t c : decodeUtf8(text)) w += s.font->glyph(c, px, mono).advance + (mono ? 1 : 0);
-    return w;
+    return widthOf(s, decodeUtf8(text), px, mono, mono);
 }
 
-void printText(Surface& s, std::string_view text) {
+void printText(Surface& s, std::string_view text, int rightEdge) {
     int px = pointsToPixels(s.text.sizePt);
     bool mono = px <= kMonoMaxPixels;
+    std::u32string chars = decodeUtf8(text);
+    // Small text is bold wherever it still fits its box; a text that bold would push over the box's edge is
+    // drawn plain instead.
+    bool bold = mono && s.text.x + widthOf(s, chars, px, mono, true) <= rightEdge;
     std::uint32_t rgb = paletteRgb(s.text.colour);
     int baseline = s.text.y + s.font->ascent(px);
     int pen = s.text.x;
-    for (char32_t c : decodeUtf8(text)) {
+    for (char32_t c : chars) {
         const Glyph& g = s.font->glyph(c, px, mono);
         int gx = pen + g.left, gy = baseline - g.top;
         for (int row = 0; row < g.h; ++row)
@@ -96,12 +108,12 @@ void printText(Surface& s, std::string_view text) {
                 int tx = gx + col, ty = gy + row;
                 if (mono) {
                     plot(s.img, tx, ty, rgb);
-                    plot(s.img, tx + 1, ty, rgb);
+                    if (bold) plot(s.img, tx + 1, ty, rgb);
                 } else if (tx >= 0 && ty >= 0 && tx < s.img.w && ty < s.img.h) {
                     s.img.at(tx, ty) = a == 255 ? rgb : blend(s.img.at(tx, ty), rgb, a);
                 }
             }
-        pen += g.advance + (mono ? 1 : 0);
+        pen += g.advance + (bold ? 1 : 0);
     }
     s.text.x = 0;
     s.text.y += s.font->lineHeight(px);

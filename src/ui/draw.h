@@ -2,6 +2,7 @@
 // Every primitive clips at each edge of its target and never wraps.
 #pragma once
 
+#include <climits>
 #include <string_view>
 
 #include "ui/surface.h"
@@ -22,7 +23,8 @@ void setCursor(Surface& s, int x, int y);
 void setTextColour(Surface& s, int colour);
 void setFontSize(Surface& s, int points);
 // Prints transparently at the print position, then moves it to the start of the next line.
-void printText(Surface& s, std::string_view text);
+// Small text is bold unless that would carry it past rightEdge (the last column of its box).
+void printText(Surface& s, std::string_view text, int rightEdge = INT_MAX);
 // Prints the text twice: in the shadow colour at (x + dx, y + dy), then in the front colour at (x, y).
 void printWithShadow(Surface& s, int x, int y, std::string_view text, int shadow, int front, int dx, int dy);
 // Width in pixels that printText would use for the text at the surface's current size.

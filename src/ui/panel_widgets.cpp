@@ -19,7 +19,7 @@ void drawButton(Game& g, int y, std::string_view label) {
     drawLine(p, 14, y + 18, 121, 0, kBlack);
     drawLine(p, 134, y, 0, 18, kBlack);
     setCursor(p, 19, y + 4);
-    printText(p, label);
+    printText(p, label, 132);  // inside the button's light frame
 }
 
 void drawCaption(Game& g) {
