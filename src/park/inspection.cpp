@@ -1,4 +1,6 @@
-// Facility prices, in units of 10 yen, are kept within 0..250 (0 to 2,500 yen) by the four buttons.
+// Facility prices, in units of 10 yen, are kept within 0..250 (0 to 2,500 yen) by the four buttons. Each
+// button asks only its own condition of the price as it stands, so a price read from a file beyond 250 can
+// still be lowered.
 #include "park/inspection.h"
 
 #include <array>
@@ -16,21 +18,22 @@ namespace mirandel {
 
 namespace {
 
-constexpr int kMaxFee = 250;
-
 struct PriceButton {
     int x;
     int w;
     int labelX;
     std::string_view label;
     int change;
+    int above;  // the button acts while above < fee < below
+    int below;
 };
 
+constexpr int kAny = 256;  // no byte reaches it
 constexpr std::array<PriceButton, 4> kButtons = {{
-    {247, 20, 250, "増 ", 10},
-    {267, 30, 269, "微増", 1},
-    {297, 30, 299, "微減", -1},
-    {327, 20, 330, "減", -10},
+    {247, 20, 250, "増 ", 10, -1, 241},
+    {267, 30, 269, "微増", 1, -1, 250},
+    {297, 30, 299, "微減", -1, 0, kAny},
+    {327, 20, 330, "減", -10, 9, kAny},
 }};
 
 Byte& inspectedFee(GameState& s) {
@@ -109,9 +112,8 @@ void inspectionClick(Game& g, double x, double y) {
     for (const PriceButton& b : kButtons) {
         if (!(x > b.x && x < b.x + b.w)) continue;
         Byte& fee = inspectedFee(g.s);
-        const int next = fee + b.change;
-        if (next < 0 || next > kMaxFee) return;
-        fee = static_cast<Byte>(next);
+        if (fee <= b.above || fee >= b.below) return;
+        fee = static_cast<Byte>(fee + b.change);
         return drawInspectionPrice(g);
     }
     if (x > 354 && x < 402) closeInspection(g);

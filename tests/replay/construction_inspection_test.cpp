@@ -24,9 +24,27 @@ struct PriceCase {
 
 TEST_F(ConstructionTest, PriceButtonsStayWithinZeroAndTwoHundredFifty) {
     const std::vector<PriceCase> cases = {
-        {240, kUp, 250},  {241, kUp, 241}, {241, kUpOne, 242}, {249, kUpOne, 250}, {250, kUpOne, 250},
-        {250, kUp, 250},  {10, kDown, 0},  {9, kDown, 9},      {9, kDownOne, 8},   {1, kDownOne, 0},
-        {0, kDownOne, 0}, {0, kDown, 0},   {0, kUp, 10},       {100, kUpOne, 101}, {100, kDownOne, 99},
+        {240, kUp, 250},
+        {241, kUp, 241},
+        {241, kUpOne, 242},
+        {249, kUpOne, 250},
+        {250, kUpOne, 250},
+        {250, kUp, 250},
+        {10, kDown, 0},
+        {9, kDown, 9},
+        {9, kDownOne, 8},
+        {1, kDownOne, 0},
+        {0, kDownOne, 0},
+        {0, kDown, 0},
+        {0, kUp, 10},
+        {100, kUpOne, 101},
+        {100, kDownOne, 99},
+        // A price beyond 250, as a park file may hold one: only the two lowering buttons act.
+        {255, kUp, 255},
+        {255, kUpOne, 255},
+        {251, kUpOne, 251},
+        {255, kDownOne, 254},
+        {255, kDown, 245},
     };
     openTab(21);
     mapCell(2, 2);
