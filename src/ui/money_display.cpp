@@ -56,10 +56,13 @@ void drawHeader(Game& g) {
     setCursor(p, 7, 39);
     printText(p, "工事中");
     setCursor(p, g.s.gameMode == 4 ? 53 : 55, 39);
+    // The stage box ends at x 95; "Stage1" is too wide for it in bold.
+    constexpr int kStageBoxRight = 95;
     if (g.s.gameMode > 3) {
-        printText(p, " Free" + std::to_string(g.s.storyProgress == 4 ? 3 : g.s.storyProgress));
+        printText(p, " Free" + std::to_string(g.s.storyProgress == 4 ? 3 : g.s.storyProgress),
+                  kStageBoxRight);
     } else {
-        printText(p, midChars("Stage1Stage2Stage3", 6 * std::size_t(g.s.gameMode) - 5, 6));
+        printText(p, midChars("Stage1Stage2Stage3", 6 * std::size_t(g.s.gameMode) - 5, 6), kStageBoxRight);
     }
     drawMonthlyBox(g);
 }
