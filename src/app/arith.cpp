@@ -1,6 +1,7 @@
 // Rounding conversions and fixed-point money.
 #include "app/arith.h"
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +32,20 @@ std::int16_t toShort(double v) {
 }
 std::int32_t toLong(double v) {
     return convert<std::int32_t>(v, "long");
+}
+
+std::int32_t mulLong(std::int64_t a, std::int64_t b) {
+    std::int64_t p = 0;
+    if (__builtin_mul_overflow(a, b, &p) || p < INT32_MIN || p > INT32_MAX)
+        throw OverflowError("int32 product out of range");
+    return static_cast<std::int32_t>(p);
+}
+
+std::int32_t addLong(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r) || r < INT32_MIN || r > INT32_MAX)
+        throw OverflowError("int32 sum out of range");
+    return static_cast<std::int32_t>(r);
 }
 
 std::int64_t divInt(std::int64_t a, std::int64_t b) {
@@ -66,6 +81,12 @@ std::int64_t Currency::roundedYen() const {
     if (r > half || (r == half && (q & 1))) ++q;
     if (r < -half || (r == -half && (q & 1))) --q;
     return q;
+}
+
+Currency Currency::floorYen() const {
+    std::int64_t q = raw_ / kScale;
+    if (raw_ % kScale < 0) --q;
+    return fromYen(q);
 }
 
 Currency Currency::operator+(Currency o) const {

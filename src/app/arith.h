@@ -21,6 +21,10 @@ std::uint8_t toByte(double v);   // 0..255
 std::int16_t toShort(double v);  // -32768..32767
 std::int32_t toLong(double v);   // -2^31..2^31-1
 
+// int32 arithmetic whose result must stay an int32 ("computed in int32"); out of range raises OverflowError.
+std::int32_t mulLong(std::int64_t a, std::int64_t b);
+std::int32_t addLong(std::int64_t a, std::int64_t b);
+
 // Truncating division and remainder (toward zero, like C++), with a zero divisor reported as overflow.
 std::int64_t divInt(std::int64_t a, std::int64_t b);
 std::int64_t modInt(std::int64_t a, std::int64_t b);
@@ -44,6 +48,8 @@ class Currency {
     double toDouble() const { return static_cast<double>(raw_) / kScale; }
     // Whole yen rounded half to even.
     std::int64_t roundedYen() const;
+    // The largest whole amount of yen not above the value.
+    Currency floorYen() const;
 
     Currency operator+(Currency o) const;
     Currency operator-(Currency o) const;

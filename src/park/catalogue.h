@@ -34,6 +34,13 @@ std::string recordLine(std::string_view record, int line);  // line 1..3
 // Building cost: positions 1-6 of the record times 10,000 yen.
 Currency facilityCost(int kind);
 const KindInfo& kindInfo(int kind);
+// Width and height in pixels of a kind's sprite: its footprint in 30-pixel cells.
+inline int spriteWidth(const KindInfo& k) {
+    return k.footprint == kOneCell ? 30 : 60;
+}
+inline int spriteHeight(const KindInfo& k) {
+    return k.footprint == kTwoByTwo ? 60 : 30;
+}
 // Footprint derived from the kind alone, the rule demolition uses.
 Footprint footprintOf(int kind);
 

@@ -13,12 +13,4 @@ inline const KindInfo& lookUpKind(Game& g, int kind) {
     return k;
 }
 
-// Width and height in pixels of a kind's sprite: its footprint in 30-pixel cells.
-inline int spriteWidth(const KindInfo& k) {
-    return k.footprint == kOneCell ? 30 : 60;
-}
-inline int spriteHeight(const KindInfo& k) {
-    return k.footprint == kTwoByTwo ? 60 : 30;
-}
-
 }  // namespace mirandel

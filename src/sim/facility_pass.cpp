@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "park/catalogue.h"
-#include "sim/checked_math.h"
 #include "sim/events.h"
 #include "sim/facility_tables.h"
 #include "sim/road_access.h"

@@ -5,7 +5,6 @@
 
 #include "app/text.h"
 #include "sim/advertising.h"
-#include "sim/checked_math.h"
 #include "sim/events.h"
 #include "ui/draw.h"
 #include "ui/money_display.h"
@@ -68,7 +67,7 @@ void showMonthFigures(Game& g, const MonthSales& sales) {
     Surface& p = g.surf.P2;
     setTextColour(p, kWhite);
     printAt(p, 45, 147, formatYen(Currency::fromYen(s.visitors)));
-    s.funds = floorYen(s.funds + sales.total);
+    s.funds = (s.funds + sales.total).floorYen();
     s.feeLastMonth = s.admissionFee;
     printAt(p, 13, 176, formatYen(sales.total));
     printAt(p, 25, 206, formatYen(sales.admission));

@@ -25,7 +25,6 @@
 #include "sim/advertising.h"
 #include "sim/business.h"
 #include "sim/census.h"
-#include "sim/checked_math.h"
 #include "sim/customers.h"
 #include "sim/development.h"
 #include "sim/events.h"
@@ -56,8 +55,7 @@ bool openPark(Game& g) {
 // Month steps 8 to 13: music, the trading state, the calendar and the waiting box.
 void beginTrading(Game& g) {
     GameState& s = g.s;
-    s.soundId = 1;
-    playEffect(g);
+    playSound(g, 1);
     stopMusic(g);
     startMusic(g);
     showTradingState(g);
@@ -76,7 +74,7 @@ MonthSales trade(Game& g) {
     computeCustomersScore(g);
     applyAdvertisingMultiplier(g);
     applyIncidentEffects(g);
-    s.funds = floorYen(s.funds);
+    s.funds = s.funds.floorYen();
     applyEventEffect(g);
     serviceRatings(s);
     facilityPass(g);

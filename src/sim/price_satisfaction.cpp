@@ -2,7 +2,6 @@
 // grow with the attraction levels.
 #include <cmath>
 
-#include "sim/checked_math.h"
 #include "sim/customers.h"
 
 namespace mirandel {

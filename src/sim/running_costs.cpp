@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "sim/accounts.h"
-#include "sim/checked_math.h"
 
 namespace mirandel {
 

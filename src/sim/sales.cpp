@@ -1,7 +1,6 @@
 // The sales pass and the month history.
 #include "park/catalogue.h"
 #include "sim/accounts.h"
-#include "sim/checked_math.h"
 #include "sim/facility_tables.h"
 
 namespace mirandel {

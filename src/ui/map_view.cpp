@@ -12,9 +12,8 @@ namespace mirandel {
 namespace {
 void copySprite(Game& g, int kind, int x, int y) {
     const KindInfo& k = kindInfo(kind);
-    int w = k.footprint == kOneCell ? 30 : 60;
-    int h = k.footprint == kTwoByTwo ? 60 : 30;
-    copyCell(g.surf.P1, g.surf.P3, 30 * x, 30 * y, w, h, 30 * k.spriteCol, 30 * k.spriteRow);
+    copyCell(g.surf.P1, g.surf.P3, 30 * x, 30 * y, spriteWidth(k), spriteHeight(k), 30 * k.spriteCol,
+             30 * k.spriteRow);
 }
 }  // namespace
 

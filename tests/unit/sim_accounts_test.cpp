@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "sim/accounts.h"
-#include "sim/checked_math.h"
 
 namespace mirandel {
 namespace {
@@ -87,9 +86,9 @@ TEST(SimSales, SalesAboveTheInt32RangeOverflow) {
 }
 
 TEST(SimMoney, FloorOfFunds) {
-    EXPECT_EQ(floorYen(Currency::fromRaw(12'345'678)), Currency::fromYen(1234));
-    EXPECT_EQ(floorYen(Currency::fromRaw(-1)), Currency::fromYen(-1));
-    EXPECT_EQ(floorYen(Currency::fromYen(-5)), Currency::fromYen(-5));
+    EXPECT_EQ(Currency::fromRaw(12'345'678).floorYen(), Currency::fromYen(1234));
+    EXPECT_EQ(Currency::fromRaw(-1).floorYen(), Currency::fromYen(-1));
+    EXPECT_EQ(Currency::fromYen(-5).floorYen(), Currency::fromYen(-5));
     EXPECT_THROW(mulLong(46'341, 46'341), OverflowError);
     EXPECT_EQ(mulLong(-46'340, 46'340), -2'147'395'600);
 }
