@@ -16,7 +16,7 @@ bool inside(double x, double y, int left, int top, int w, int h) {
 
 // Eyes and mouth of the investor's face: the face's own (choice 1) or one of the four variants.
 void animateFace(Game& g) {
-    auto pick = [&] { return 1 + static_cast<int>(5 * g.pf.random->next()); };
+    auto pick = [&] { return 1 + g.pf.random->below(5); };
     int k = pick();
     int ex = k == 1 ? 128 : (k % 2 ? 150 : 165);
     int ey = k == 1 ? 459 : (k <= 3 ? 450 : 465);

@@ -77,6 +77,8 @@ class RandomSource {
     virtual ~RandomSource() = default;
     virtual double next() = 0;
     virtual void reseedFromClock() = 0;
+    // An integer draw of n values, 0..n-1: floor(n x r).
+    int below(int n) { return static_cast<int>(n * next()); }
 };
 
 class Clock {

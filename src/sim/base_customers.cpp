@@ -8,7 +8,7 @@ namespace mirandel {
 void baseCustomers(Game& g) {
     GameState& s = g.s;
     s.visitors = toLong(static_cast<double>(s.levelSum) * 80 + 50);
-    const double r = static_cast<double>(static_cast<int>(5 * g.pf.random->next()));
+    const double r = static_cast<double>(g.pf.random->below(5));
     s.visitors = toLong(s.visitors * (1 + 0.001 * r));
 }
 

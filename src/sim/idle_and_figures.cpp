@@ -31,8 +31,8 @@ void paintWalkingFigures(Game& g) {
             const int perRow = 4 + (v > 135) + (v > 167);
             const int count = std::min(v / 8, 30);
             for (int i = 1; i <= count; ++i) {
-                const int type = static_cast<int>(3 * g.pf.random->next());
-                const int jitter = static_cast<int>(14 * g.pf.random->next());
+                const int type = g.pf.random->below(3);
+                const int jitter = g.pf.random->below(14);
                 int offset = 0;
                 if (v > 135)
                     offset = v < 168 ? ((i - 1) % 5) * 6 : ((i - 1) % 6) * 5;
