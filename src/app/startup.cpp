@@ -66,7 +66,7 @@ void startUp(Game& g, const std::string& currentDir) {
     g.s.appDir = currentDir;
     redrawMap(g);
     g.s.tileMap[kEntranceX][kEntranceY] = 1;
-    g.pf.frontEnd->present();
+    // The window itself is shown by the front end once start-up has drawn everything.
     buildButtonFace(g);
     drawTitleBanner(g);
     // Until the progress file is kept, every run starts at the first story stage with the default labels.
@@ -77,7 +77,6 @@ void startUp(Game& g, const std::string& currentDir) {
     newGame(g.s);
     drawTitleMenu(g);
     // The month's two event offers are chosen here once the event plans exist.
-    g.pf.frontEnd->present();
 }
 
 }  // namespace mirandel
