@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev
-  libpng-dev fonts-ipafont-gothic timgm6mb-soundfont libgtest-dev libgmock-dev libbenchmark-dev)
+  libpng-dev fonts-ipafont-gothic xfonts-shinonome timgm6mb-soundfont libgtest-dev libgmock-dev libbenchmark-dev)
 test_pkgs=(xvfb xdotool imagemagick python3)
 
 want=("${build_pkgs[@]}")

@@ -35,7 +35,11 @@ class FrontEnd {
     virtual void quit() = 0;
 };
 
-// One rasterised glyph: coverage 0..255 per pixel (0 or 255 in mono), placed relative to the pen.
+// The two weights of the panels' small text. Larger sizes have one weight.
+enum class FontWeight : std::uint8_t { Regular, Bold };
+
+// One rasterised glyph: coverage 0..255 per pixel (0 or 255 in mono), placed relative to the pen and cropped
+// to the glyph's ink (a blank has no pixels).
 struct Glyph {
     int left = 0;     // from the pen position to the bitmap's left edge
     int top = 0;      // from the baseline up to the bitmap's top row
@@ -43,13 +47,19 @@ struct Glyph {
     int w = 0;
     int h = 0;
     std::vector<std::uint8_t> coverage;
+    // Small text whose bitmap faces lack the character borrows it from the outline face.
+    bool borrowed = false;
 };
 
 class Font {
   public:
+    // The panels' 9-point text: sharp 1-bit glyphs from a 12-dot bitmap font with a regular and a bold face.
+    static constexpr int kSmallPixels = 12;
+
     virtual ~Font() = default;
-    // Glyph at a pixel size; mono asks for a sharp 1-bit rendering.
-    virtual const Glyph& glyph(char32_t c, int pixelSize, bool mono) = 0;
+    // Glyph at a pixel size. Small text comes from the bitmap face of the weight; other sizes from an outline
+    // face, anti-aliased, whatever the weight.
+    virtual const Glyph& glyph(char32_t c, int pixelSize, FontWeight weight) = 0;
     // Distance from the top of a text line to its baseline, and the height of a line.
     virtual int ascent(int pixelSize) = 0;
     virtual int lineHeight(int pixelSize) = 0;

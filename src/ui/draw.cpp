@@ -22,10 +22,6 @@ inline std::uint32_t blend(std::uint32_t under, std::uint32_t over, int a) {
     };
     return mix(16) | mix(8) | mix(0);
 }
-
-// Text at the panels' 9-point size is drawn 1-bit and bold (each glyph twice, one pixel apart);
-// larger sizes are anti-aliased, which reads well from 16 pixels up.
-constexpr int kMonoMaxPixels = 12;
 }  // namespace
 
 void fillBox(Surface& s, int x, int y, int w, int h, int colour) {
@@ -74,58 +70,91 @@ int pointsToPixels(int points) {
 }
 
 namespace {
-// Bold is one extra column per glyph, drawn one pixel to the right.
-int widthOf(Surface& s, std::u32string_view text, int px, bool mono, bool bold) {
+int widthOf(Surface& s, std::u32string_view text, int px, FontWeight weight) {
     int w = 0;
-    for (char32_t c : text) w += s.font->glyph(c, px, mono).advance + (bold ? 1 : 0);
+    for (char32_t c : text) w += s.font->glyph(c, px, weight).advance;
     return w;
 }
-}  // namespace
 
-int textWidth(Surface& s, std::string_view text) {
-    int px = pointsToPixels(s.text.sizePt);
-    bool mono = px <= kMonoMaxPixels;
-    return widthOf(s, decodeUtf8(text), px, mono, mono);
+// The last column that the text's ink reaches when printed from x; x - 1 for a text without ink.
+int inkRight(Surface& s, std::u32string_view text, int x, int px, FontWeight weight) {
+    int right = x - 1;
+    for (char32_t c : text) {
+        const Glyph& g = s.font->glyph(c, px, weight);
+        if (g.w > 0) right = std::max(right, x + g.left + g.w - 1);
+        x += g.advance;
+    }
+    return right;
 }
 
-void printText(Surface& s, std::string_view text, int rightEdge) {
-    int px = pointsToPixels(s.text.sizePt);
-    bool mono = px <= kMonoMaxPixels;
-    std::u32string chars = decodeUtf8(text);
-    // Small text is bold wherever it still fits its box; a text that bold would push over the box's edge is
-    // drawn plain instead.
-    bool bold = mono && s.text.x + widthOf(s, chars, px, mono, true) <= rightEdge;
-    std::uint32_t rgb = paletteRgb(s.text.colour);
-    int baseline = s.text.y + s.font->ascent(px);
+// Paints the glyphs from the print position, nothing right of column clipRight; a cell width above 0 centres
+// each glyph in a cell of that width instead of advancing by the glyph's own width. Then moves the print
+// position to the next line.
+void printChars(Surface& s, std::u32string_view chars, int px, FontWeight weight, int cellWidth,
+                int clipRight) {
+    const std::uint32_t rgb = paletteRgb(s.text.colour);
+    const int baseline = s.text.y + s.font->ascent(px);
+    const int right = std::min(s.img.w - 1, clipRight);
     int pen = s.text.x;
     for (char32_t c : chars) {
-        const Glyph& g = s.font->glyph(c, px, mono);
-        int gx = pen + g.left, gy = baseline - g.top;
-        for (int row = 0; row < g.h; ++row)
-            for (int col = 0; col < g.w; ++col) {
-                int a = g.coverage[std::size_t(row) * g.w + col];
-                if (a == 0) continue;
-                int tx = gx + col, ty = gy + row;
-                if (mono) {
-                    plot(s.img, tx, ty, rgb);
-                    if (bold) plot(s.img, tx + 1, ty, rgb);
-                } else if (tx >= 0 && ty >= 0 && tx < s.img.w && ty < s.img.h) {
-                    s.img.at(tx, ty) = a == 255 ? rgb : blend(s.img.at(tx, ty), rgb, a);
-                }
+        const Glyph& g = s.font->glyph(c, px, weight);
+        const int shift = cellWidth > 0 ? (cellWidth - g.advance) / 2 : 0;
+        const int gx = pen + shift + g.left, gy = baseline - g.top;
+        // The glyph's rows and columns that land on the surface.
+        const int row0 = std::max(0, -gy), row1 = std::min(g.h, s.img.h - gy);
+        const int col0 = std::max(0, -gx), col1 = std::min(g.w, right + 1 - gx);
+        for (int row = row0; row < row1; ++row) {
+            const std::uint8_t* cover = &g.coverage[std::size_t(row) * g.w];
+            std::uint32_t* line = &s.img.px[std::size_t(gy + row) * s.img.w];
+            for (int col = col0; col < col1; ++col) {
+                const int a = cover[col];
+                std::uint32_t& dst = line[gx + col];
+                if (a == 255)
+                    dst = rgb;
+                else if (a != 0)
+                    dst = blend(dst, rgb, a);
             }
-        pen += g.advance + (bold ? 1 : 0);
+        }
+        pen += cellWidth > 0 ? cellWidth : g.advance;
     }
     s.text.x = 0;
     s.text.y += s.font->lineHeight(px);
 }
+}  // namespace
 
-void printWithShadow(Surface& s, int x, int y, std::string_view text, int shadow, int front, int dx, int dy) {
-    setTextColour(s, shadow);
-    setCursor(s, x + dx, y + dy);
-    printText(s, text);
-    setTextColour(s, front);
-    setCursor(s, x, y);
-    printText(s, text);
+int textWidth(Surface& s, std::string_view text) {
+    const int px = pointsToPixels(s.text.sizePt);
+    return widthOf(s, decodeUtf8(text), px,
+                   px == Font::kSmallPixels ? FontWeight::Bold : FontWeight::Regular);
+}
+
+void printText(Surface& s, std::string_view text, int rightEdge) {
+    const int px = pointsToPixels(s.text.sizePt);
+    const std::u32string chars = decodeUtf8(text);
+    // Small text is bold wherever its ink still ends inside its box; a text that bold would carry past the
+    // box's edge is drawn in the regular weight instead, and what still does not fit is cut off at the edge.
+    const bool bold =
+        px == Font::kSmallPixels && inkRight(s, chars, s.text.x, px, FontWeight::Bold) <= rightEdge;
+    printChars(s, chars, px, bold ? FontWeight::Bold : FontWeight::Regular, 0, rightEdge);
+}
+
+void printInCells(Surface& s, std::string_view text, int cellWidth) {
+    const int px = pointsToPixels(s.text.sizePt);
+    printChars(s, decodeUtf8(text), px, FontWeight::Regular, cellWidth, INT_MAX);
+}
+
+void printWithShadow(Surface& s, int x, int y, std::string_view text, int shadow, int front, int dx, int dy,
+                     int cellWidth) {
+    auto once = [&](int colour, int px, int py) {
+        setTextColour(s, colour);
+        setCursor(s, px, py);
+        if (cellWidth > 0)
+            printInCells(s, text, cellWidth);
+        else
+            printText(s, text);
+    };
+    once(shadow, x + dx, y + dy);
+    once(front, x, y);
 }
 
 void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, int sx, int sy, CopyMode mode) {

@@ -23,10 +23,15 @@ void setCursor(Surface& s, int x, int y);
 void setTextColour(Surface& s, int colour);
 void setFontSize(Surface& s, int points);
 // Prints transparently at the print position, then moves it to the start of the next line.
-// Small text is bold unless that would carry it past rightEdge (the last column of its box).
+// Small text is bold unless that would carry its ink past rightEdge (the last column of its box); nothing is
+// painted right of rightEdge.
 void printText(Surface& s, std::string_view text, int rightEdge = INT_MAX);
-// Prints the text twice: in the shadow colour at (x + dx, y + dy), then in the front colour at (x, y).
-void printWithShadow(Surface& s, int x, int y, std::string_view text, int shadow, int front, int dx, int dy);
+// Prints each character centred in a cell of cellWidth pixels, whatever its own width.
+void printInCells(Surface& s, std::string_view text, int cellWidth);
+// Prints the text twice: in the shadow colour at (x + dx, y + dy), then in the front colour at (x, y); in
+// cells of cellWidth pixels when it is above 0.
+void printWithShadow(Surface& s, int x, int y, std::string_view text, int shadow, int front, int dx, int dy,
+                     int cellWidth = 0);
 // Width in pixels that printText would use for the text at the surface's current size.
 int textWidth(Surface& s, std::string_view text);
 int pointsToPixels(int points);

@@ -98,8 +98,7 @@ TEST_F(StartUpTest, DrawsTheTitlePicture) {
         cases.push_back({"button shadow, bottom", &Surfaces::P2, 135, y + 18, kBlack});
         cases.push_back({"button shadow, right", &Surfaces::P2, 134, y + 1, kBlack});
         cases.push_back({"button inner shadow", &Surfaces::P2, 20, y + 17, kDarkGreen});
-        // The longest label, ストーリーを初めから, is too wide to be bold: drawn plain, it leaves the
-        // button's right edge whole.
+        // Every label, the longest (ストーリーを初めから) too, leaves the button's right edge whole.
         for (int edge = y + 2; edge <= y + 16; ++edge)
             cases.push_back({"button inner right edge", &Surfaces::P2, 133, edge, kDarkGreen});
     }

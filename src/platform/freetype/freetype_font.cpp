@@ -1,26 +1,50 @@
-// FreeType rasterisation with a glyph cache; fontconfig locates the face.
+// The game's Japanese font, rasterised by FreeType with a glyph cache: the panels' small text from a 12-dot
+// bitmap font in two weights, every larger size from IPA P-Gothic (found through fontconfig), anti-aliased.
 #include "platform/freetype/freetype_font.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
+#include <filesystem>
+#include <optional>
 #include <string>
-#include <tuple>
+#include <type_traits>
+#include <unordered_map>
 
 #include "app/game.h"
+#include "app/text.h"
 
 namespace mirandel {
 
 namespace {
 
-// Families tried in order. Fontconfig answers any request with some font, so the family of the match is
-// checked: a Latin fallback would draw every Japanese text as boxes.
+// Debian installs X11 bitmap fonts here; fontconfig does not index them.
+constexpr const char* kBitmapFontDir = "/usr/share/fonts/X11/misc/";
+
+// The small text's faces of one weight. Full-width characters are coded by their JIS X 0208 row and column;
+// ASCII comes from the ISO 8859-1 face, so that 0x5C and 0x7E are the backslash and the tilde rather than
+// JIS X 0201's yen sign and overline; the JIS X 0201 face gives the half-width katakana at 0xA1..0xDF.
+struct BitmapFaceFiles {
+    const char* fullWidth;
+    const char* ascii;
+    const char* kana;
+};
+
+// Shinonome's proportional gothic (the P of its 12-dot family) in its regular and bold weights, with the
+// family's 6 x 12 half-width faces.
+constexpr BitmapFaceFiles kRegularFaces = {"shnmk12p.pcf.gz", "shnm6x12a.pcf.gz", "shnm6x12r.pcf.gz"};
+constexpr BitmapFaceFiles kBoldFaces = {"shnmk12pb.pcf.gz", "shnm6x12ab.pcf.gz", "shnm6x12rb.pcf.gz"};
+constexpr const char* kBitmapFontPackage = "xfonts-shinonome";
+
+// Families tried in order for the outline face. Fontconfig answers any request with some font, so the
+// family of the match is checked: a Latin fallback would draw every Japanese text as boxes.
 constexpr const char* kFamilies[] = {"IPAPGothic", "IPAexGothic", "IPAGothic"};
 
-std::string findFontFile() {
+std::string findOutlineFontFile() {
     if (!FcInit()) return {};
     std::string found;
     for (const char* family : kFamilies) {
@@ -46,79 +70,170 @@ std::string findFontFile() {
     return found;
 }
 
-class FreeTypeFont : public Font {
-  public:
-    FreeTypeFont(FT_Library lib, FT_Face face) : lib_(lib), face_(face) {}
-    ~FreeTypeFont() override {
-        FT_Done_Face(face_);
-        FT_Done_FreeType(lib_);
-    }
-    FreeTypeFont(const FreeTypeFont&) = delete;
-    FreeTypeFont& operator=(const FreeTypeFont&) = delete;
+struct LibraryCloser {
+    void operator()(FT_Library lib) const { FT_Done_FreeType(lib); }
+};
+struct FaceCloser {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using LibraryPtr = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryCloser>;
+using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
 
-    const Glyph& glyph(char32_t c, int pixelSize, bool mono) override {
-        auto key = std::make_tuple(c, pixelSize, mono);
-        auto it = cache_.find(key);
-        if (it != cache_.end()) return it->second;
-        Glyph& g = cache_[key];
-        setSize(pixelSize);
-        FT_Int32 flags = FT_LOAD_RENDER | (mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
-        if (FT_Load_Char(face_, c, flags) != 0) return g;
-        FT_GlyphSlot slot = face_->glyph;
-        const FT_Bitmap& bm = slot->bitmap;
-        g.left = slot->bitmap_left;
-        g.top = slot->bitmap_top;
-        g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-        g.w = static_cast<int>(bm.width);
-        g.h = static_cast<int>(bm.rows);
-        g.coverage.resize(std::size_t(g.w) * g.h);
-        for (int y = 0; y < g.h; ++y)
-            for (int x = 0; x < g.w; ++x) {
-                const unsigned char* row = bm.buffer + y * bm.pitch;
-                std::uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_MONO
-                                     ? ((row[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0)
-                                     : row[x];
-                g.coverage[std::size_t(y) * g.w + x] = v;
+FacePtr openBitmapFace(FT_Library lib, const std::string& file) {
+    const std::string package = kBitmapFontPackage;
+    if (!std::filesystem::exists(file))
+        throw FatalError("the 12-dot Japanese bitmap font " + file +
+                         " is missing: install the Debian package " + package);
+    FT_Face face = nullptr;
+    if (FT_New_Face(lib, file.c_str(), 0, &face) != 0)
+        throw FatalError("the bitmap font " + file + " could not be read (Debian package " + package + ")");
+    FacePtr owned(face);
+    // A PCF face has one charmap, in its own encoding, and one size.
+    if (face->num_charmaps < 1 || face->num_fixed_sizes < 1 || FT_Set_Charmap(face, face->charmaps[0]) != 0 ||
+        FT_Select_Size(face, 0) != 0)
+        throw FatalError("the bitmap font " + file + " is not a 12-dot PCF font (Debian package " + package +
+                         ")");
+    return owned;
+}
+
+// Which of a weight's three bitmap faces holds a character, and its code there.
+enum BitmapFace { kFullWidth, kAscii, kKana, kBitmapFaceCount };
+struct BitmapCode {
+    BitmapFace face;
+    FT_ULong code;
+};
+
+// Shift-JIS lead and trail byte to the JIS X 0208 row/column pair (0x2121..0x7E7E).
+FT_ULong jisFromShiftJis(unsigned lead, unsigned trail) {
+    unsigned row = (lead >= 0xE0 ? lead - 0x40 : lead) - 0x81;
+    if (trail >= 0x9F) return ((row * 2 + 0x22) << 8) | (trail - 0x7E);
+    return ((row * 2 + 0x21) << 8) | (trail - (trail >= 0x80 ? 0x20 : 0x1F));
+}
+
+std::optional<BitmapCode> bitmapCode(char32_t c) {
+    if (c >= 0x20 && c <= 0x7E) return BitmapCode{kAscii, c};
+    if (c >= 0xFF61 && c <= 0xFF9F) return BitmapCode{kKana, c - 0xFF61 + 0xA1};
+    // Full-width characters go through the CP932 code page of the game's texts: unlike EUC-JP it has the
+    // name keyboard's － (U+FF0D) and ～ (U+FF5E) at the places of JIS X 0208's minus and wave dash.
+    std::string sjis;
+    try {
+        sjis = toCp932(encodeUtf8(std::u32string(1, c)));
+    } catch (const EncodingError&) {
+        return std::nullopt;
+    }
+    if (sjis.size() != 2) return std::nullopt;
+    return BitmapCode{kFullWidth, jisFromShiftJis(static_cast<unsigned char>(sjis[0]),
+                                                  static_cast<unsigned char>(sjis[1]))};
+}
+
+// The rendered glyph in the face's slot as coverage, cropped to its ink: a bitmap face's glyphs fill their
+// whole cell, blanks included.
+void takeBitmap(FT_GlyphSlot slot, Glyph& g) {
+    const FT_Bitmap& bm = slot->bitmap;
+    const int w = static_cast<int>(bm.width), h = static_cast<int>(bm.rows);
+    auto at = [&](int x, int y) -> std::uint8_t {
+        const unsigned char* row = bm.buffer + y * bm.pitch;
+        if (bm.pixel_mode == FT_PIXEL_MODE_MONO) return (row[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0;
+        return row[x];
+    };
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (at(x, y) != 0)
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    if (x1 < 0) return;  // a blank
+    g.left = slot->bitmap_left + x0;
+    g.top = slot->bitmap_top - y0;
+    g.w = x1 - x0 + 1;
+    g.h = y1 - y0 + 1;
+    g.coverage.resize(std::size_t(g.w) * g.h);
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x) g.coverage[std::size_t(y) * g.w + x] = at(x0 + x, y0 + y);
+}
+
+class JapaneseFont : public Font {
+  public:
+    JapaneseFont(LibraryPtr lib, std::array<std::array<FacePtr, kBitmapFaceCount>, 2> bitmap, FacePtr outline)
+        : lib_(std::move(lib)), bitmap_(std::move(bitmap)), outline_(std::move(outline)) {}
+
+    const Glyph& glyph(char32_t c, int pixelSize, FontWeight weight) override {
+        const bool small = pixelSize == kSmallPixels;
+        // Other sizes have one weight, so they share one cache entry.
+        if (!small) weight = FontWeight::Regular;
+        const std::uint64_t key = std::uint64_t(c) | std::uint64_t(pixelSize) << 32 |
+                                  std::uint64_t(weight == FontWeight::Bold) << 48;
+        auto [it, fresh] = cache_.try_emplace(key);
+        Glyph& g = it->second;
+        if (!fresh) return g;
+        if (small) {
+            if (std::optional<BitmapCode> bc = bitmapCode(c)) {
+                FT_Face face = bitmap_[weight == FontWeight::Bold][bc->face].get();
+                const FT_UInt index = FT_Get_Char_Index(face, bc->code);
+                if (index != 0 && FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
+                    takeBitmap(face->glyph, g);
+                    return g;
+                }
             }
+            g.borrowed = true;
+        }
+        setOutlineSize(pixelSize);
+        const FT_Int32 flags = FT_LOAD_RENDER | (small ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+        if (FT_Load_Char(outline_.get(), c, flags) == 0) takeBitmap(outline_->glyph, g);
         return g;
     }
 
     int ascent(int pixelSize) override {
+        if (pixelSize == kSmallPixels)
+            return static_cast<int>(bitmap_[0][kFullWidth]->size->metrics.ascender >> 6);
         // The text cell's top is the print position; the baseline sits at the face's ascender share.
-        double asc = face_->ascender, desc = -face_->descender;
+        double asc = outline_->ascender, desc = -outline_->descender;
         return static_cast<int>(std::lround(pixelSize * asc / (asc + desc)));
     }
 
     int lineHeight(int pixelSize) override { return pixelSize; }
 
   private:
-    void setSize(int px) {
-        if (px == currentSize_) return;
-        FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(px));
-        currentSize_ = px;
+    void setOutlineSize(int px) {
+        if (px == outlineSize_) return;
+        FT_Set_Pixel_Sizes(outline_.get(), 0, static_cast<FT_UInt>(px));
+        outlineSize_ = px;
     }
 
-    FT_Library lib_;
-    FT_Face face_;
-    int currentSize_ = 0;
-    std::map<std::tuple<char32_t, int, bool>, Glyph> cache_;
+    // Declared first so that the faces are closed before the library.
+    LibraryPtr lib_;
+    std::array<std::array<FacePtr, kBitmapFaceCount>, 2> bitmap_;  // [bold][face]
+    FacePtr outline_;
+    int outlineSize_ = 0;
+    std::unordered_map<std::uint64_t, Glyph> cache_;
 };
 
 }  // namespace
 
 std::unique_ptr<Font> openJapaneseFont() {
-    std::string file = findFontFile();
+    FT_Library rawLib = nullptr;
+    if (FT_Init_FreeType(&rawLib) != 0) throw FatalError("the font library could not be started");
+    LibraryPtr lib(rawLib);
+
+    // The bitmap faces first: they are looked up by their Debian paths, and fontconfig need not start when
+    // they are missing.
+    std::array<std::array<FacePtr, kBitmapFaceCount>, 2> bitmap;
+    for (int bold = 0; bold < 2; ++bold) {
+        const BitmapFaceFiles& f = bold ? kBoldFaces : kRegularFaces;
+        const std::string dir = kBitmapFontDir;
+        bitmap[bold][kFullWidth] = openBitmapFace(rawLib, dir + f.fullWidth);
+        bitmap[bold][kAscii] = openBitmapFace(rawLib, dir + f.ascii);
+        bitmap[bold][kKana] = openBitmapFace(rawLib, dir + f.kana);
+    }
+
+    std::string file = findOutlineFontFile();
     if (file.empty())
         throw FatalError(
             "no Japanese font found: install the IPA P-Gothic font (Debian package fonts-ipafont-gothic)");
-    FT_Library lib;
-    if (FT_Init_FreeType(&lib) != 0) throw FatalError("the font library could not be started");
-    FT_Face face;
-    if (FT_New_Face(lib, file.c_str(), 0, &face) != 0) {
-        FT_Done_FreeType(lib);
+    FT_Face outline = nullptr;
+    if (FT_New_Face(rawLib, file.c_str(), 0, &outline) != 0)
         throw FatalError("the Japanese font " + file + " could not be read");
-    }
-    return std::make_unique<FreeTypeFont>(lib, face);
+    return std::make_unique<JapaneseFont>(std::move(lib), std::move(bitmap), FacePtr(outline));
 }
 
 }  // namespace mirandel

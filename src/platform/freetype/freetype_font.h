@@ -1,5 +1,6 @@
-// The Japanese font of both front ends: IPA P-Gothic found through fontconfig, rasterised by FreeType.
-// Both the window and the replay driver draw with it, so their pictures are identical.
+// The Japanese font of both front ends: Shinonome's 12-dot bitmap faces for the panels' small text, IPA
+// P-Gothic for larger sizes. Both the window and the replay driver draw with it, so their pictures are
+// identical.
 #pragma once
 
 #include <memory>
@@ -8,7 +9,7 @@
 
 namespace mirandel {
 
-// Opens the game's proportional Japanese font; throws FatalError when none is installed.
+// Opens the game's Japanese font; throws FatalError naming the Debian package of a face that is missing.
 std::unique_ptr<Font> openJapaneseFont();
 
 }  // namespace mirandel

@@ -1,0 +1,157 @@
+// The game's font: which face each character comes from, that every text in the game's source has its glyphs
+// in the bitmap faces, and how the small and the large sizes are rendered.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/text.h"
+#include "platform/freetype/freetype_font.h"
+
+namespace mirandel {
+namespace {
+
+constexpr int kSmall = Font::kSmallPixels;
+
+class FontTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { font_ = openJapaneseFont().release(); }
+    static void TearDownTestSuite() {
+        delete font_;
+        font_ = nullptr;
+    }
+    static Font& font() { return *font_; }
+
+  private:
+    static Font* font_;
+};
+Font* FontTest::font_ = nullptr;
+
+// The string and character literals of a C++ source, comments skipped, escapes left as written.
+std::vector<std::string> literalsOf(const std::string& src) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        if (src.compare(i, 2, "//") == 0) {
+            i = src.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (src.compare(i, 2, "/*") == 0) {
+            i = src.find("*/", i + 2);
+            if (i == std::string::npos) break;
+            ++i;
+        } else if (src[i] == '\'' && i > 0 && std::isxdigit(static_cast<unsigned char>(src[i - 1]))) {
+            continue;  // a digit separator
+        } else if (src[i] == '"' || src[i] == '\'') {
+            const char quote = src[i];
+            std::string text;
+            for (++i; i < src.size() && src[i] != quote; ++i) {
+                if (src[i] == '\\' && i + 1 < src.size()) text += src[i++];
+                text += src[i];
+            }
+            out.push_back(text);
+        }
+    }
+    return out;
+}
+
+TEST_F(FontTest, EveryTextOfTheGameHasItsGlyphsInTheBitmapFaces) {
+    std::vector<std::string> seen;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(MIRANDEL_SOURCE_DIR)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string src{std::istreambuf_iterator<char>(in), {}};
+        for (const std::string& literal : literalsOf(src)) {
+            seen.push_back(literal);
+            for (char32_t c : decodeUtf8(literal))
+                for (FontWeight weight : {FontWeight::Regular, FontWeight::Bold})
+                    EXPECT_FALSE(font().glyph(c, kSmall, weight).borrowed)
+                        << "U+" << std::hex << std::uint32_t(c) << " of \"" << literal << "\" in "
+                        << entry.path().filename().string();
+        }
+    }
+    // The scan must have reached the menus, the catalogue, the name keyboard and the money display, or it
+    // proves nothing.
+    for (const char* part :
+         {"ストーリーを初めから", "ジャングルグルグル", "ヤユヨワン", "兆", "ｾｰﾌﾞ/ﾛｰﾄﾞ/ﾗﾝｸ"})
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const std::string& s) {
+            return s.find(part) != std::string::npos;
+        })) << part;
+}
+
+struct FaceCase {
+    const char* what;
+    char32_t c;
+    int advance;  // 0: not checked
+    bool borrowed;
+};
+
+TEST_F(FontTest, EachCharacterComesFromItsFace) {
+    const FaceCase cases[] = {
+        {"ASCII letter, half width", U'A', 6, false},
+        {"half-width blank", U' ', 6, false},
+        {"half-width katakana", U'ｾ', 6, false},
+        {"half-width voiced mark", U'ﾞ', 6, false},
+        {"kanji, full width", U'営', 12, false},
+        {"full-width blank", U'　', 0, false},
+        // The name keyboard's minus and the wave dash of the game's files have no EUC-JP code of their own.
+        {"full-width hyphen-minus", U'－', 0, false},
+        {"full-width tilde", U'～', 0, false},
+        {"Hangul, in no JIS table", U'한', 0, true},
+        {"circled digit, a CP932 extension", U'①', 0, true},
+    };
+    for (const FaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+            const Glyph& g = font().glyph(c.c, kSmall, weight);
+            EXPECT_EQ(g.borrowed, c.borrowed);
+            if (c.advance) {
+                EXPECT_EQ(g.advance, c.advance);
+            }
+            // A borrowed glyph is still drawn, sharp.
+            if (c.c != U' ' && c.c != U'　') {
+                EXPECT_GT(g.w * g.h, 0);
+            }
+        }
+    }
+}
+
+TEST_F(FontTest, BoldIsItsOwnHeavierFaceOfTheSameWidth) {
+    for (char32_t c : std::u32string(U"増微減バパビピ設置Ab1ｾ")) {
+        const Glyph& regular = font().glyph(c, kSmall, FontWeight::Regular);
+        const Glyph& bold = font().glyph(c, kSmall, FontWeight::Bold);
+        auto ink = [](const Glyph& g) { return std::count(g.coverage.begin(), g.coverage.end(), 255); };
+        EXPECT_EQ(bold.advance, regular.advance) << std::uint32_t(c);
+        EXPECT_GT(ink(bold), ink(regular)) << std::uint32_t(c);
+    }
+}
+
+TEST_F(FontTest, BackslashAndTildeAreNotJisRomansYenAndOverline) {
+    // A backslash runs from the top left to the bottom right; a yen sign has arms at both top corners.
+    const Glyph& backslash = font().glyph(U'\\', kSmall, FontWeight::Regular);
+    ASSERT_GT(backslash.w, 2);
+    EXPECT_EQ(backslash.coverage.front(), 255);
+    EXPECT_EQ(backslash.coverage.back(), 255);
+    EXPECT_EQ(backslash.coverage[std::size_t(backslash.w) - 1], 0);
+    // A tilde waves over more than one row; an overline is a single row.
+    EXPECT_GT(font().glyph(U'~', kSmall, FontWeight::Regular).h, 1);
+}
+
+TEST_F(FontTest, SmallTextIsSharpAndLargerSizesAreSmooth) {
+    auto grey = [](const Glyph& g) {
+        return std::count_if(g.coverage.begin(), g.coverage.end(), [](int a) { return a != 0 && a != 255; });
+    };
+    for (char32_t c : std::u32string(U"営ア1")) {
+        EXPECT_EQ(grey(font().glyph(c, kSmall, FontWeight::Bold)), 0) << std::uint32_t(c);
+        EXPECT_GT(grey(font().glyph(c, 16, FontWeight::Regular)), 0) << std::uint32_t(c);
+        EXPECT_GT(grey(font().glyph(c, 80, FontWeight::Bold)), 0) << std::uint32_t(c);
+    }
+}
+
+}  // namespace
+}  // namespace mirandel
