@@ -47,7 +47,7 @@ void drawTitleBanner(Game& g) {
     setTextColour(m, kBlack);
     fillBox(m, 371, 212, 52, 11, kLightGreen);
     setCursor(m, 372, 212);
-    printText(m, "ver1.021");
+    printText(m, "ver1.021", 423);  // inside its box
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "park/inspection.h"
 
 #include <array>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -41,9 +42,9 @@ Byte& inspectedFee(GameState& s) {
         .tileFee[dialogCell::at(s, dialogCell::kInspectColumn)][dialogCell::at(s, dialogCell::kInspectRow)];
 }
 
-void print(Surface& m, int x, int y, std::string_view text) {
+void print(Surface& m, int x, int y, std::string_view text, int rightEdge = INT_MAX) {
     setCursor(m, x, y);
-    printText(m, text);
+    printText(m, text, rightEdge);
 }
 
 void drawButtons(Surface& m) {
@@ -51,11 +52,11 @@ void drawButtons(Surface& m) {
     fillBox(m, 247, 326, 100, 23, kDarkGreen);
     for (const PriceButton& b : kButtons) {
         frameBox(m, b.x, 326, b.w, 23, kLightGreen);
-        print(m, b.labelX, 332, b.label);
+        print(m, b.labelX, 332, b.label, b.x + b.w - 1);  // inside the button's frame
     }
     fillBox(m, 354, 326, 48, 23, kDarkGreen);
     frameBox(m, 354, 326, 48, 23, kLightGreen);
-    print(m, 367, 332, "ＯＫ");
+    print(m, 367, 332, "ＯＫ", 401);
 }
 
 void closeInspection(Game& g) {

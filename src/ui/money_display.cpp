@@ -45,7 +45,9 @@ void drawStatus(Game& g) {
     setCursor(p, months % 12 >= 10 ? 93 : 97, 60);
     printText(p, numberText(months % 12));
     setCursor(p, 36, 77);
-    printText(p, formatManYen(g.s.funds));
+    // Funds from a damaged file can be wider than the box; they stay inside it.
+    constexpr int kStatusBoxRight = 144;
+    printText(p, formatManYen(g.s.funds), kStatusBoxRight);
 }
 
 void drawHeader(Game& g) {
@@ -56,7 +58,7 @@ void drawHeader(Game& g) {
     setCursor(p, 7, 39);
     printText(p, "工事中");
     setCursor(p, g.s.gameMode == 4 ? 53 : 55, 39);
-    // The stage box ends at x 95; "Stage1" is too wide for it in bold.
+    // The stage box ends at x 95.
     constexpr int kStageBoxRight = 95;
     if (g.s.gameMode > 3) {
         printText(p, " Free" + std::to_string(g.s.storyProgress == 4 ? 3 : g.s.storyProgress),

@@ -167,7 +167,9 @@ TEST_F(ConstructionTest, TheWindowShowsItsBoxButtonsSpriteAndPrice) {
     EXPECT_EQ(m.at(243, 273), paletteRgb(kDarkBlue));
     EXPECT_EQ(m.at(476, 356), paletteRgb(kDarkBlue));
     EXPECT_EQ(m.at(404, 322), paletteRgb(kDarkBlue));  // the price field
-    for (int x : {247, 267, 297, 327, 347, 354, 402}) EXPECT_EQ(m.at(x, 326), paletteRgb(kLightGreen)) << x;
+    // The buttons' frames stay whole beside their labels.
+    for (int x : {247, 267, 297, 327, 347, 354, 402})
+        for (int y = 326; y <= 349; ++y) EXPECT_EQ(m.at(x, y), paletteRgb(kLightGreen)) << x << "," << y;
     EXPECT_EQ(m.at(265, 347), paletteRgb(kDarkGreen));
     EXPECT_EQ(m.at(400, 347), paletteRgb(kDarkGreen));
     // The アスレチック sprite, two cells wide, at x 410.

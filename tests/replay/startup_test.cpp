@@ -92,6 +92,10 @@ TEST_F(StartUpTest, DrawsTheTitlePicture) {
         // The entrance is a road in the state already, but the map was drawn before it was laid.
         {"entrance still empty ground", &Surfaces::P1, 240, 450, kDarkBlue},
     };
+    // "ver1.021" ends inside its box: the box's last columns stay light green.
+    for (int y = 212; y <= 223; ++y)
+        for (int x = 421; x <= 423; ++x)
+            cases.push_back({"version box, right of the text", &Surfaces::P1, x, y, kLightGreen});
     // Free build, story from the start, and the three slots.
     for (int y : {9, 34, 81, 106, 131}) {
         cases.push_back({"button light edge", &Surfaces::P2, 14, y, kWhite});
