@@ -25,10 +25,12 @@ void drawButton(Game& g, int y, std::string_view label) {
 void drawCaption(Game& g) {
     Surface& p = g.surf.P2;
     const std::string& name = g.s.slotLabels[3];
-    // Every character is taken as 16 pixels wide at 12 points, whatever the font says.
-    int half = 8 * static_cast<int>(charCount(name));
+    // Every character is taken as 16 pixels wide at 12 points, and is drawn in a cell of that width, so that
+    // the name is centred whatever the widths of its glyphs.
+    constexpr int kCell = 16;
+    int half = kCell / 2 * static_cast<int>(charCount(name));
     setFontSize(p, 12);
-    printWithShadow(p, 74 - half, 10, name, kBlack, kLightGreen, 1, 0);
+    printWithShadow(p, 74 - half, 10, name, kBlack, kLightGreen, 1, 0, kCell);
     setFontSize(p, 9);
     setTextColour(p, kYellow);
 }

@@ -1,13 +1,15 @@
-// The top of the side panel: the stage box's text inside its box in every game mode, and the status box's
-// numbers clear of their labels and inside the box.
+// The top of the side panel: the caption centred on its park name, the stage box's text inside its box in
+// every game mode, and the status box's numbers clear of their labels and inside the box.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "app/text.h"
 #include "game_session.h"
 #include "ui/money_display.h"
+#include "ui/panel_widgets.h"
 
 namespace mirandel::testing {
 namespace {
@@ -48,6 +50,32 @@ TEST_F(HeaderTest, StageTextStaysInsideItsBox) {
         for (int x = 54; x <= 94; ++x)
             for (int y = 36; y <= 52; ++y) ink += panel.at(x, y) == paletteRgb(kBlack);
         EXPECT_GT(ink, 20);
+    }
+}
+
+TEST_F(HeaderTest, CaptionCentresAParkNameOfEightCharacters) {
+    // Each character is taken as 16 pixels wide: eight fill x 10..137 (the shadow one pixel right), so the
+    // name is centred on the 150-pixel panel whatever the widths of its glyphs.
+    for (const char* name : {"ミランデルパ－ク", "イイイイイイイイ", "ア"}) {
+        SCOPED_TRACE(name);
+        state().slotLabels[3] = name;
+        const int n = static_cast<int>(charCount(name));
+        Image& panel = clearedPanel();
+        drawCaption(game());
+        int left = 150, right = -1;
+        std::vector<int> perCell(std::size_t(n), 0);
+        for (int y = 0; y < 35; ++y)
+            for (int x = 0; x < 150; ++x) {
+                if (panel.at(x, y) == kBackground) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                const int cell = (x - (74 - 8 * n)) / 16;
+                if (cell >= 0 && cell < n) ++perCell[std::size_t(cell)];
+            }
+        EXPECT_GE(left, 74 - 8 * n);
+        EXPECT_LE(right, 75 + 8 * n);
+        // Balanced: the blank margins at both ends differ by a few pixels at most.
+        EXPECT_LE(std::abs((left - (74 - 8 * n)) - (75 + 8 * n - right)), 3);
+        for (int i = 0; i < n; ++i) EXPECT_GT(perCell[std::size_t(i)], 0) << "cell " << i;
     }
 }
 
