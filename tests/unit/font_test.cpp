@@ -1,6 +1,7 @@
 // The game's font: which face each character comes from, that every text in the game's source has its glyphs
-// in the bitmap faces, and how the small and the large sizes are rendered.
+// in the bitmap faces, how the small and the large sizes are rendered, and what a missing face says.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "app/text.h"
 #include "platform/freetype/freetype_font.h"
 
@@ -151,6 +153,28 @@ TEST_F(FontTest, SmallTextIsSharpAndLargerSizesAreSmooth) {
         EXPECT_GT(grey(font().glyph(c, 16, FontWeight::Regular)), 0) << std::uint32_t(c);
         EXPECT_GT(grey(font().glyph(c, 80, FontWeight::Bold)), 0) << std::uint32_t(c);
     }
+}
+
+TEST(FontFiles, AMissingOrDamagedBitmapFaceStopsTheStartWithThePackageToInstall) {
+    std::string dir = (std::filesystem::temp_directory_path() / "mirandel-fonts-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    struct Case {
+        const char* what;
+        const char* content;  // of the regular full-width face; nullptr: no such file
+    };
+    for (Case c : {Case{"missing", nullptr}, {"not a font", "damaged"}}) {
+        SCOPED_TRACE(c.what);
+        if (c.content) std::ofstream(std::filesystem::path(dir) / "shnmk12p.pcf.gz") << c.content;
+        try {
+            openJapaneseFont(dir);
+            ADD_FAILURE() << "the font opened";
+        } catch (const FatalError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("shnmk12p.pcf.gz"), std::string::npos) << message;
+            EXPECT_NE(message.find("xfonts-shinonome"), std::string::npos) << message;
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

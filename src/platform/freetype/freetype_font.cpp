@@ -22,9 +22,6 @@ namespace mirandel {
 
 namespace {
 
-// Debian installs X11 bitmap fonts here; fontconfig does not index them.
-constexpr const char* kBitmapFontDir = "/usr/share/fonts/X11/misc/";
-
 // The small text's faces of one weight. Full-width characters are coded by their JIS X 0208 row and column;
 // ASCII comes from the ISO 8859-1 face, so that 0x5C and 0x7E are the backslash and the tilde rather than
 // JIS X 0201's yen sign and overline; the JIS X 0201 face gives the half-width katakana at 0xA1..0xDF.
@@ -79,8 +76,8 @@ struct FaceCloser {
 using LibraryPtr = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryCloser>;
 using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
 
-FacePtr openBitmapFace(FT_Library lib, const std::string& file) {
-    const std::string package = kBitmapFontPackage;
+FacePtr openBitmapFace(FT_Library lib, const std::filesystem::path& path) {
+    const std::string package = kBitmapFontPackage, file = path.string();
     if (!std::filesystem::exists(file))
         throw FatalError("the 12-dot Japanese bitmap font " + file +
                          " is missing: install the Debian package " + package);
@@ -210,7 +207,7 @@ class JapaneseFont : public Font {
 
 }  // namespace
 
-std::unique_ptr<Font> openJapaneseFont() {
+std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDir) {
     FT_Library rawLib = nullptr;
     if (FT_Init_FreeType(&rawLib) != 0) throw FatalError("the font library could not be started");
     LibraryPtr lib(rawLib);
@@ -220,10 +217,9 @@ std::unique_ptr<Font> openJapaneseFont() {
     std::array<std::array<FacePtr, kBitmapFaceCount>, 2> bitmap;
     for (int bold = 0; bold < 2; ++bold) {
         const BitmapFaceFiles& f = bold ? kBoldFaces : kRegularFaces;
-        const std::string dir = kBitmapFontDir;
-        bitmap[bold][kFullWidth] = openBitmapFace(rawLib, dir + f.fullWidth);
-        bitmap[bold][kAscii] = openBitmapFace(rawLib, dir + f.ascii);
-        bitmap[bold][kKana] = openBitmapFace(rawLib, dir + f.kana);
+        bitmap[bold][kFullWidth] = openBitmapFace(rawLib, bitmapFontDir / f.fullWidth);
+        bitmap[bold][kAscii] = openBitmapFace(rawLib, bitmapFontDir / f.ascii);
+        bitmap[bold][kKana] = openBitmapFace(rawLib, bitmapFontDir / f.kana);
     }
 
     std::string file = findOutlineFontFile();

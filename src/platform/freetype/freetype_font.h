@@ -3,13 +3,18 @@
 // identical.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/platform.h"
 
 namespace mirandel {
 
-// Opens the game's Japanese font; throws FatalError naming the Debian package of a face that is missing.
-std::unique_ptr<Font> openJapaneseFont();
+// Where Debian installs X11 bitmap fonts; fontconfig does not index them.
+inline constexpr const char* kBitmapFontDir = "/usr/share/fonts/X11/misc";
+
+// Opens the game's Japanese font, its bitmap faces from bitmapFontDir; throws FatalError naming the Debian
+// package of a face that is missing or unreadable.
+std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDir = kBitmapFontDir);
 
 }  // namespace mirandel
