@@ -1,0 +1,39 @@
+// Whole-file reading with a size bound, and writing by a temporary file in the same folder that is synced
+// to disk and renamed over the target, so that a failed write never leaves a half-written file behind.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "save/csv_text.h"
+
+namespace mirandel {
+
+// Every data file of the game is a few kilobytes; anything past this is refused unread.
+constexpr std::size_t kMaxDataFileBytes = 1 << 20;
+
+struct FileBytes {
+    ReadError error = ReadError::kNone;  // kMissing, kUnreadable or kTooLarge when reading failed
+    std::string bytes;
+};
+
+// Reads a regular file of at most maxBytes. A folder, a pipe or a device is kUnreadable; opening never
+// waits on a pipe.
+FileBytes readSmallFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxDataFileBytes);
+
+// The outcome of a write; error says what failed, for a log or a message.
+struct WriteStatus {
+    bool ok = true;
+    std::string error;
+
+    explicit operator bool() const { return ok; }
+};
+
+// Writes the bytes to "<target>.tmp<pid>" beside the target, syncs it, and renames it over the target.
+// On any failure the temporary file is removed, the target keeps its old contents (or stays absent), and
+// the status says what failed.
+WriteStatus writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace mirandel
