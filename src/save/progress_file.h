@@ -1,0 +1,72 @@
+// The progress file "Y0.DAT": the highest story stage reached, disguised as a progress code, and the labels
+// of the three save slots, as one CR LF line of four quoted CP932 fields.
+//
+// The progress code is a two-digit factor k followed by the digits of k x storyProgress ("2346" is stage 2
+// with k = 23); k is drawn afresh for every write.
+//
+// At start-up:  applyProgress(readProgressFile(kProgressFileName).progress, s);
+// At exit:      writeProgressFile(kProgressFileName, progressOf(s), drawProgressFactor(random));
+//               (a failed write loses only this run's progress; the old file stays whole)
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/game_state.h"
+#include "platform/platform.h"
+#include "save/csv_text.h"
+#include "save/file_io.h"
+
+namespace mirandel {
+
+inline constexpr std::string_view kProgressFileName = "Y0.DAT";
+inline constexpr std::array<std::string_view, 3> kDefaultSlotLabels = {"     データ １", "     データ ２",
+                                                                       "     データ ３"};
+// The factor is drawn from 10..99: every two-digit number, so the code varies as much as it can.
+constexpr int kProgressFactorMin = 10;
+constexpr int kProgressFactorMax = 99;
+// A progress file holds four short fields; one far larger is damaged and is not read.
+constexpr std::size_t kMaxProgressFileBytes = 64 * 1024;
+
+struct Progress {
+    Byte storyProgress = 1;
+    std::array<std::string, 3> slotLabels{std::string(kDefaultSlotLabels[0]),
+                                          std::string(kDefaultSlotLabels[1]),
+                                          std::string(kDefaultSlotLabels[2])};
+
+    bool operator==(const Progress&) const = default;
+};
+
+struct ProgressReadResult {
+    Progress progress;    // the defaults (stage 1, the default labels) when the file could not be read
+    ReadFailure failure;  // why the defaults were used
+};
+
+// The first line, split at commas outside double quotes, the quotes removed; at least four fields (more are
+// ignored). Any failure (missing, unreadable, oversized, not CP932, fewer than four fields) gives the
+// defaults. A code that does not decode to a stage 1..4 gives stage 1 with the labels as read. Labels are
+// kept as long as they are: drawing them within their buttons is the screen's business.
+ProgressReadResult decodeProgressFile(std::string_view bytes);
+ProgressReadResult readProgressFile(const std::filesystem::path& path);
+
+// The stage of a progress code: with a = the number of its first two characters and b = that of characters
+// 3 to 5 (each the value of its leading digits, 0 without any), b / a rounded to four decimals when a is
+// above 9, else 1; that value when it is exactly 1, 2, 3 or 4, else 1.
+Byte progressStage(std::string_view code);
+// The digits of factor followed by those of factor x storyProgress.
+std::string progressCode(int factor, int storyProgress);
+// A fresh factor, uniform over kProgressFactorMin..kProgressFactorMax.
+int drawProgressFactor(RandomSource& random);
+
+// The file's one line; nothing when a label cannot be written (a quote, a line end, no CP932 form).
+// factor must lie in kProgressFactorMin..kProgressFactorMax.
+std::optional<std::string> encodeProgressFile(const Progress& progress, int factor);
+WriteStatus writeProgressFile(const std::filesystem::path& path, const Progress& progress, int factor);
+
+Progress progressOf(const GameState& s);
+void applyProgress(const Progress& progress, GameState& s);
+
+}  // namespace mirandel

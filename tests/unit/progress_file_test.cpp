@@ -1,0 +1,166 @@
+// The progress file: decoding the progress code, every way a damaged file falls back to the defaults, the
+// exact line that is written, and a failed write that leaves the old file alone.
+#include "save/progress_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/text.h"
+#include "temp_dir.h"
+
+using namespace mirandel;
+using namespace mirandel::testing;
+
+namespace {
+
+// A line in UTF-8 as the file holds it in CP932.
+std::string cp932(std::string_view utf8) {
+    return toCp932(utf8);
+}
+
+Progress progress(Byte stage, const char* a, const char* b, const char* c) {
+    Progress p;
+    p.storyProgress = stage;
+    p.slotLabels = {a, b, c};
+    return p;
+}
+
+}  // namespace
+
+namespace mirandel {
+void PrintTo(const Progress& p, std::ostream* out) {
+    *out << "stage " << int(p.storyProgress) << " [" << p.slotLabels[0] << "][" << p.slotLabels[1] << "]["
+         << p.slotLabels[2] << "]";
+}
+}  // namespace mirandel
+
+namespace {
+
+class FixedRandom : public RandomSource {
+  public:
+    explicit FixedRandom(double r) : r_(r) {}
+    double next() override { return r_; }
+    void reseedFromClock() override {}
+
+  private:
+    double r_;
+};
+
+}  // namespace
+
+TEST(ProgressFile, CodesLabelsAndDamageFallBackAsTheyShould) {
+    const Progress defaults;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Progress expected;
+        ReadError failure;
+    };
+    const Case cases[] = {
+        {"empty", "", defaults, ReadError::kTruncated},
+        {"code 1", cp932("\"1\",\"ア\",\"イ\",\"ウ\"\r\n"), progress(1, "ア", "イ", "ウ"), ReadError::kNone},
+        {"factor 10 with 40", cp932("\"1040\",\"ア\",\"イ\",\"ウ\"\r\n"), progress(4, "ア", "イ", "ウ"),
+         ReadError::kNone},
+        {"factor 23 with 46", cp932("\"2346\",\"ア\",\"イ\",\"ウ\"\r\n"), progress(2, "ア", "イ", "ウ"),
+         ReadError::kNone},
+        {"factor 23 with 47", cp932("\"2347\",\"ア\",\"イ\",\"ウ\"\r\n"), progress(1, "ア", "イ", "ウ"),
+         ReadError::kNone},
+        {"factor 99 with 396", cp932("\"99396\",\"ア\",\"イ\",\"ウ\"\r\n"), progress(4, "ア", "イ", "ウ"),
+         ReadError::kNone},
+        {"factor 99 with 495", cp932("\"99495\",\"ア\",\"イ\",\"ウ\"\r\n"), progress(1, "ア", "イ", "ウ"),
+         ReadError::kNone},
+        {"factor 09", cp932("\"0936\",\"ア\",\"イ\",\"ウ\"\r\n"), progress(1, "ア", "イ", "ウ"),
+         ReadError::kNone},
+        {"letters in the code", cp932("\"1x40\",\"ア\",\"イ\",\"ウ\"\r\n"), progress(1, "ア", "イ", "ウ"),
+         ReadError::kNone},
+        {"characters past the fifth", cp932("\"100309\",\"ア\",\"イ\",\"ウ\"\r\n"),
+         progress(3, "ア", "イ", "ウ"), ReadError::kNone},
+        {"too few fields", cp932("\"1040\",\"ア\",\"イ\"\r\n"), defaults, ReadError::kTruncated},
+        {"a comma inside quotes", cp932("\"1030\",\"ア,イ\",\"ウ\",\"エ\"\r\n"),
+         progress(3, "ア,イ", "ウ", "エ"), ReadError::kNone},
+        {"an unterminated quote", cp932("\"1030\",\"ア,\"イ\",\"ウ\"\r\n"), defaults, ReadError::kTruncated},
+        {"fields without quotes", "1020,a,b,c", progress(2, "a", "b", "c"), ReadError::kNone},
+        {"more fields than four", cp932("\"1020\",\"a\",\"b\",\"c\",\"d\""), progress(2, "a", "b", "c"),
+         ReadError::kNone},
+        {"only the first line counts", "\"1020\",\"a\",\"b\",\"c\"\n\"9999\",\"\x81\"",
+         progress(2, "a", "b", "c"), ReadError::kNone},
+        {"non-CP932 bytes", "\"1040\",\"\x81\",\"b\",\"c\"\r\n", defaults, ReadError::kBadEncoding},
+        {"binary garbage", std::string("\x00\xff\x81\x7f,\x85\x40,,", 12), defaults, ReadError::kBadEncoding},
+        {"a long label is kept", cp932("\"1020\",\"ミランデルパークですよ長い\",\"b\",\"c\""),
+         progress(2, "ミランデルパークですよ長い", "b", "c"), ReadError::kNone},
+    };
+    for (const Case& c : cases) {
+        const ProgressReadResult r = decodeProgressFile(c.bytes);
+        EXPECT_EQ(r.progress, c.expected) << c.name;
+        EXPECT_EQ(r.failure.kind, c.failure) << c.name;
+    }
+}
+
+TEST(ProgressFile, MissingHugeOrUnreadableFilesGiveTheDefaults) {
+    TempDir dir;
+    writeBytes(dir / "huge", "\"1040\",\"" + std::string(100'000, 'a') + "\",\"b\",\"c\"\r\n");
+    std::filesystem::create_directory(dir / "folder");
+    const struct {
+        const char* name;
+        ReadError failure;
+    } cases[] = {
+        {"missing", ReadError::kMissing}, {"huge", ReadError::kTooLarge}, {"folder", ReadError::kUnreadable}};
+    for (const auto& c : cases) {
+        const ProgressReadResult r = readProgressFile(dir / c.name);
+        EXPECT_EQ(r.progress, Progress{}) << c.name;
+        EXPECT_EQ(r.failure.kind, c.failure) << c.name;
+    }
+    EXPECT_EQ(Progress{}.slotLabels[0], "     データ １");
+    EXPECT_EQ(Progress{}.slotLabels[2], "     データ ３");
+}
+
+TEST(ProgressFile, WritesOneCp932LineThatReadsBackForEveryStageAndFactor) {
+    TempDir dir;
+    const Progress start = progress(2, "     データ １", "データ なし", "ミランデル－５");
+    ASSERT_TRUE(writeProgressFile(dir / "Y0.DAT", start, 23));
+    EXPECT_EQ(readBytes(dir / "Y0.DAT"),
+              cp932("\"2346\",\"     データ １\",\"データ なし\",\"ミランデル－５\"\r\n"));
+
+    for (Byte stage = 1; stage <= 4; ++stage)
+        for (int factor : {10, 23, 57, 99}) {
+            Progress p = start;
+            p.storyProgress = stage;
+            ASSERT_TRUE(writeProgressFile(dir / "Y0.DAT", p, factor));
+            const ProgressReadResult r = readProgressFile(dir / "Y0.DAT");
+            EXPECT_EQ(r.progress, p) << int(stage) << " " << factor;
+        }
+    EXPECT_EQ(folderNames(dir.path()), std::vector<std::string>{"Y0.DAT"});
+    EXPECT_THROW(encodeProgressFile(start, 9), std::invalid_argument);
+    EXPECT_THROW(encodeProgressFile(start, 100), std::invalid_argument);
+}
+
+TEST(ProgressFile, TheFactorIsDrawnOverEveryTwoDigitNumber) {
+    for (auto [r, k] : {std::pair{0.0, 10}, {0.5, 55}, {0.999999, 99}}) {
+        FixedRandom random(r);
+        EXPECT_EQ(drawProgressFactor(random), k) << r;
+    }
+}
+
+TEST(ProgressFile, AFailedWriteLeavesTheOldFileWhole) {
+    TempDir dir;
+    const std::string old = cp932("\"1040\",\"ア\",\"イ\",\"ウ\"\r\n");
+    writeBytes(dir / "Y0.DAT", old);
+    EXPECT_FALSE(writeProgressFile(dir / "Y0.DAT", progress(1, "say \"hi\"", "b", "c"), 10));
+    EXPECT_FALSE(writeProgressFile(dir / "Y0.DAT" / "inside", progress(1, "a", "b", "c"), 10));
+    EXPECT_EQ(readBytes(dir / "Y0.DAT"), old);
+    EXPECT_EQ(folderNames(dir.path()), std::vector<std::string>{"Y0.DAT"});
+}
+
+TEST(ProgressFile, MovesBetweenTheFileAndTheGameState) {
+    GameState s;
+    s.storyProgress = 3;
+    s.slotLabels = {"a", "b", "c", "the park"};
+    const Progress p = progressOf(s);
+    EXPECT_EQ(p, progress(3, "a", "b", "c"));
+    GameState t;
+    t.slotLabels[3] = "kept";
+    applyProgress(p, t);
+    EXPECT_EQ(t.storyProgress, 3);
+    EXPECT_EQ(t.slotLabels, (std::array<std::string, 4>{"a", "b", "c", "kept"}));
+}
