@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Mirandel need, only when some are missing.
-# Usage: tools/install-deps.sh [play|test]   (test adds the window-test tools)
+# Usage: tools/install-deps.sh [play|test|fuzz]   (test adds the window-test tools, fuzz clang and libFuzzer)
 set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev
   libpng-dev fonts-ipafont-gothic xfonts-shinonome timgm6mb-soundfont libgtest-dev libgmock-dev libbenchmark-dev)
 test_pkgs=(xvfb xdotool imagemagick python3)
+fuzz_pkgs=(clang libclang-rt-14-dev)
 
 want=("${build_pkgs[@]}")
 if [ "${1:-play}" = test ]; then want+=("${test_pkgs[@]}"); fi
+if [ "${1:-play}" = fuzz ]; then want+=("${fuzz_pkgs[@]}"); fi
 
 missing=()
 for p in "${want[@]}"; do
