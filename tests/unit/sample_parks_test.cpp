@@ -1,0 +1,159 @@
+// The sample parks of the collection: the committed files are exactly what the descriptions give, each
+// reads back whole with a matching check value and keeps the game's rules, and the tool refuses
+// descriptions that break them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/text.h"
+#include "park/catalogue.h"
+#include "parkgen/park_design.h"
+#include "temp_dir.h"
+
+using namespace mirandel;
+using namespace mirandel::testing;
+
+namespace {
+
+const std::filesystem::path kSource = MIRANDEL_SOURCE_DIR;
+const std::filesystem::path kData = kSource / "assets" / "DATA";
+const std::filesystem::path kDesigns = kSource / "tools" / "parkgen" / "parks";
+
+// Every occupied cell belongs to a facility laid out as the catalogue places it.
+void expectWellFormedMap(const SavedPark& p, const std::string& name) {
+    for (int x = 0; x < kMapSize; ++x)
+        for (int y = 0; y < kMapSize; ++y) {
+            const int code = p.tileMap[x][y];
+            if (code == 0) continue;
+            const Cell a = tileAnchor(code, x, y);
+            ASSERT_TRUE(a.x >= 0 && a.y >= 0) << name << " (" << x << ", " << y << ")";
+            const int kind = p.tileMap[a.x][a.y];
+            ASSERT_TRUE(kind >= 1 && kind <= kKindCount) << name << " (" << x << ", " << y << ")";
+            EXPECT_EQ(tileKind(code), kind) << name << " (" << x << ", " << y << ")";
+            const Footprint f = kindInfo(kind).footprint;
+            const int part = tilePart(code);
+            EXPECT_TRUE(part == 0 || (part == 1 && f != kOneCell) || (part >= 2 && f == kTwoByTwo))
+                << name << " (" << x << ", " << y << ")";
+            if (part == 0) {
+                EXPECT_LE(p.tileFee[x][y], 250) << name;
+                if (f != kOneCell) {
+                    EXPECT_EQ(p.tileMap[x + 1][y], kind + 60) << name;
+                }
+                if (f == kTwoByTwo) {
+                    EXPECT_EQ(p.tileMap[x][y + 1], kind + 120) << name;
+                    EXPECT_EQ(p.tileMap[x + 1][y + 1], kind + 180) << name;
+                }
+                EXPECT_LE(kindInfo(kind).unlockStage, p.devStage) << name << " kind " << kind;
+            }
+        }
+    EXPECT_EQ(p.tileMap[kEntranceX][kEntranceY], 1) << name;
+}
+
+}  // namespace
+
+TEST(SampleParks, TheCommittedFilesAreWhatTheDescriptionsGive) {
+    TempDir dir;
+    parkgen::writeCollection(parkgen::buildCollection(kDesigns), dir.path());
+    const std::vector<std::string> names = folderNames(dir.path());
+    ASSERT_EQ(folderNames(kData), names) << "regenerate: cmake --build build --target parkgen && "
+                                            "build/parkgen tools/parkgen/parks assets/DATA";
+    for (const std::string& n : names)
+        EXPECT_TRUE(readBytes(kData / n) == readBytes(dir / n))
+            << n << " differs; regenerate: cmake --build build --target parkgen && "
+            << "build/parkgen tools/parkgen/parks assets/DATA";
+}
+
+TEST(SampleParks, EveryParkLoadsWholeAndKeepsTheRules) {
+    const CollectionReadResult index = readCollectionIndex(collectionIndexPath(kData.parent_path()));
+    ASSERT_TRUE(index.index) << index.failure.describe();
+    ASSERT_GE(index.index->count, 10);
+    bool story = false, lateGame = false, brink = false;
+    for (int i = 1; i <= index.index->count; ++i) {
+        const std::string name = index.index->name(i);
+        EXPECT_EQ(charCount(name), 8u) << i;
+        const SlotReadResult r = readSlotFile(collectionParkPath(kData.parent_path(), i));
+        ASSERT_TRUE(r.park) << name << ": " << r.failure.describe();
+        EXPECT_TRUE(r.checkMatches) << name;
+        const SavedPark& p = *r.park;
+        expectWellFormedMap(p, name);
+        EXPECT_GE(p.gameMode, 1) << name;
+        EXPECT_LE(p.gameMode, 4) << name;
+        EXPECT_GE(p.monthsElapsed, 12) << name << ": a year of history at least";
+        EXPECT_LE(p.monthsElapsed, kLastMonth) << name;
+        EXPECT_GT(p.funds, Currency()) << name;
+        EXPECT_GT(p.monthHistory[0][0], Currency()) << name << ": customers the month before last";
+        EXPECT_GT(p.monthHistory[1][1], Currency()) << name << ": sales last month";
+        for (Byte staff : p.staffCount) EXPECT_LE(staff, 100) << name;
+        EXPECT_EQ(p.undoAvailable, 0) << name;
+        story |= p.gameMode == 2;
+        lateGame |= p.devStage == 9 && p.monthsElapsed > 120;
+        brink |= p.funds < Currency::fromYen(1'000'000);
+    }
+    EXPECT_TRUE(story && lateGame && brink);
+}
+
+TEST(SampleParks, DescriptionsThatBreakTheRulesAreRefused) {
+    // A park of up to six rows above the gate; the rest of the map is empty ground.
+    auto design = [](const std::string& rows, const std::string& legend = "") {
+        std::string text =
+            "name テスト\nmode 4\ntrade 12\nlegend\n# 1\na 14\nA 44\nM 53\n" + legend + "map\n";
+        for (int y = 0; y < 16 - 6; ++y) text += "................\n";
+        return text + rows;
+    };
+    const std::string gate = "........#.......\n";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"a wide ride without its cover",
+         design("................\n................\n.......#........\n......A#........\n.......#........\n" +
+                gate),
+         "needs '+'"},
+        {"a cover of nothing",
+         design("................\n................\n........#+......\n........#.......\n........#.......\n" +
+                gate),
+         "belongs to no facility"},
+        {"no road to the gate",
+         design("..a.............\n................\n................\n........#.......\n........#.......\n" +
+                gate),
+         "no road to the gate"},
+        {"the gate is not road",
+         design("................\n................\n................\n................\n.......a........\n"
+                "........a.......\n"),
+         "must be road"},
+        {"a symbol without a legend",
+         design("................\n................\n.......z........\n........#.......\n........#.......\n" +
+                gate),
+         "has no legend"},
+        {"a big ride half off the map",
+         design("................\n................\n...............M\n...............+\n........#.......\n" +
+                gate),
+         "needs '+'"},
+        {"a price beyond 250",
+         design("................\n................\n.......X#.......\n........#.......\n........#.......\n" +
+                    gate,
+                "X 5 price 251\n"),
+         "0..250"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parkgen::buildPark(parkgen::parseDesign(c.text, c.name));
+            ADD_FAILURE() << c.name << " was accepted";
+        } catch (const parkgen::DesignError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+
+    std::string story = design(
+        "................\n................\n.......M+.......\n"
+        ".......++.......\n.......##.......\n" +
+        gate);
+    EXPECT_NO_THROW(parkgen::buildPark(parkgen::parseDesign(story, "free build")));
+    story.replace(story.find("mode 4"), 6, "mode 1");
+    EXPECT_THROW(parkgen::buildPark(parkgen::parseDesign(story, "a level-5 ride in stage 1")),
+                 parkgen::DesignError);
+    std::string name = design(gate);
+    name.replace(name.find("テスト"), 9, "ABC");
+    EXPECT_THROW(parkgen::parseDesign(name, "a name off the keyboard"), parkgen::DesignError);
+}
