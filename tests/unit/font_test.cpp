@@ -63,7 +63,8 @@ std::vector<std::string> literalsOf(const std::string& src) {
 
 TEST_F(FontTest, EveryTextOfTheGameHasItsGlyphsInTheBitmapFaces) {
     std::vector<std::string> seen;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(MIRANDEL_SOURCE_DIR) / "src")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(MIRANDEL_SOURCE_DIR) / "src")) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
         std::ifstream in(entry.path(), std::ios::binary);

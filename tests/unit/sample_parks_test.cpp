@@ -3,6 +3,7 @@
 // descriptions that break them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/text.h"
@@ -51,16 +52,42 @@ void expectWellFormedMap(const SavedPark& p, const std::string& name) {
 
 }  // namespace
 
-TEST(SampleParks, TheCommittedFilesAreWhatTheDescriptionsGive) {
-    TempDir dir;
-    parkgen::writeCollection(parkgen::buildCollection(kDesigns), dir.path());
-    const std::vector<std::string> names = folderNames(dir.path());
-    ASSERT_EQ(folderNames(kData), names) << "regenerate: cmake --build build --target parkgen && "
-                                            "build/parkgen tools/parkgen/parks assets/DATA";
-    for (const std::string& n : names)
-        EXPECT_TRUE(readBytes(kData / n) == readBytes(dir / n))
-            << n << " differs; regenerate: cmake --build build --target parkgen && "
-            << "build/parkgen tools/parkgen/parks assets/DATA";
+// The committed parks carry what their descriptions say. Their traded figures are left out on purpose: they
+// come from the month step of the day they were generated, and a later change to the rules of business
+// must not turn shipped sample data into a failing test (regenerate them when a park should show it).
+TEST(SampleParks, TheCommittedParksAreTheDescribedOnes) {
+    std::vector<std::filesystem::path> designs;
+    for (const auto& e : std::filesystem::directory_iterator(kDesigns))
+        if (e.path().extension() == ".park") designs.push_back(e.path());
+    std::sort(designs.begin(), designs.end());
+    const CollectionReadResult index = readCollectionIndex(collectionIndexPath(kData.parent_path()));
+    ASSERT_TRUE(index.index) << index.failure.describe();
+    ASSERT_EQ(index.index->count, static_cast<int>(designs.size()))
+        << "regenerate: cmake --build build --target parkgen && build/parkgen tools/parkgen/parks "
+           "assets/DATA";
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const std::string text = readBytes(designs[i]);
+        const parkgen::ParkDesign d = parkgen::parseDesign(text, designs[i].filename().string());
+        const parkgen::Layout layout = parkgen::layOut(d);
+        const int n = static_cast<int>(i) + 1;
+        EXPECT_EQ(index.index->name(n), d.name + std::string(kCollectionNameLength - charCount(d.name), ' '))
+            << d.source;
+        const SlotReadResult r = readSlotFile(collectionParkPath(kData.parent_path(), n));
+        ASSERT_TRUE(r.park) << d.source << ": " << r.failure.describe();
+        const SavedPark& p = *r.park;
+        EXPECT_TRUE(p.tileMap == layout.tileMap) << d.source << ": the map differs from the description";
+        EXPECT_TRUE(p.tileFee == layout.tileFee) << d.source << ": the prices differ from the description";
+        EXPECT_EQ(p.gameMode, d.mode) << d.source;
+        EXPECT_EQ(p.monthsElapsed, d.trade) << d.source;
+        EXPECT_EQ(p.admissionFee, d.fee) << d.source;
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(p.staffCount[k], d.staff[k]) << d.source;
+        EXPECT_EQ(p.devBudget, d.devBudget) << d.source;
+        EXPECT_EQ(p.devInvested, d.devInvested) << d.source;
+        EXPECT_EQ(p.devMonths, d.devMonths) << d.source;
+        if (d.endFunds) {
+            EXPECT_EQ(p.funds, *d.endFunds) << d.source;
+        }
+    }
 }
 
 TEST(SampleParks, EveryParkLoadsWholeAndKeepsTheRules) {

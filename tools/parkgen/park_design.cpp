@@ -67,11 +67,7 @@ int developmentStage(int invested, int months) {
     return std::min(money, time);
 }
 
-struct Layout {
-    Grid<Byte> tileMap{};
-    Grid<Byte> tileFee{};
-    std::vector<Cell> anchors;
-};
+}  // namespace
 
 Layout layOut(const ParkDesign& d) {
     Layout l;
@@ -112,6 +108,8 @@ Layout layOut(const ParkDesign& d) {
         throw DesignError(d.source + ": the gate (8, 15) must be road");
     return l;
 }
+
+namespace {
 
 // The rules a park must keep before it trades: roads to the gate, and in a story the stage's levels.
 void checkLayout(const ParkDesign& d, const Layout& l) {

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "park/catalogue.h"
 #include "save/collection_file.h"
 #include "save/slot_file.h"
 
@@ -66,6 +67,15 @@ struct ParkDesign {
 
 // Throws DesignError naming the file and line.
 ParkDesign parseDesign(std::string_view text, const std::string& source);
+
+// The map and prices the description draws, before any trading.
+struct Layout {
+    Grid<Byte> tileMap{};
+    Grid<Byte> tileFee{};
+    std::vector<Cell> anchors;
+};
+// Throws DesignError when the map and legend do not make whole facilities.
+Layout layOut(const ParkDesign& design);
 
 // The park as it stands after trading, back in construction; throws DesignError when the design breaks a
 // rule of the game or the park does not survive its months (bankruptcy, the catastrophe).
