@@ -1,0 +1,52 @@
+// The program's own location decides: inside the build tree it was compiled in, the source tree's assets;
+// anywhere else, share/mirandel beside the bin folder it was installed into.
+#include "app/shipped_data.h"
+
+#include <system_error>
+
+namespace mirandel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path programDir() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+bool isWithin(const fs::path& dir, const fs::path& root) {
+    const fs::path rel = dir.lexically_relative(root);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+bool isFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+}  // namespace
+
+fs::path shippedDataDir() {
+    const fs::path dir = programDir();
+    const fs::path buildTree = MIRANDEL_BUILD_DIR;
+    if (!dir.empty() && isWithin(dir.lexically_normal(), buildTree.lexically_normal()) &&
+        isFolder(MIRANDEL_SOURCE_ASSETS))
+        return MIRANDEL_SOURCE_ASSETS;
+    if (!dir.empty()) {
+        const fs::path installed = (dir / MIRANDEL_DATA_FROM_BIN).lexically_normal();
+        if (isFolder(installed)) return installed;
+    }
+    return {};
+}
+
+std::string findShippedFile(std::string_view relative) {
+    const fs::path root = shippedDataDir();
+    if (root.empty()) return {};
+    const fs::path p = root / fs::path(relative);
+    std::error_code ec;
+    return fs::is_regular_file(p, ec) ? p.string() : std::string();
+}
+
+}  // namespace mirandel
