@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds Mirandel into build/ (Release with debug info, warnings as errors).
+# Configures and builds Mirandel into build/ (optimised, with debug info); extra arguments go to cmake.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null

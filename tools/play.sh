@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" play
-"$root/tools/build.sh" -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF
+"$root/tools/build.sh" -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF -DMIRANDEL_WERROR=OFF
 gamedir="${XDG_DATA_HOME:-$HOME/.local/share}/mirandel"
 mkdir -p "$gamedir"
 if [ -d "$root/assets/media" ]; then cp -u "$root"/assets/media/* "$gamedir"/ 2>/dev/null || true; fi

@@ -25,7 +25,10 @@ void stopMusic(Game& g) {
 }
 
 void playEffect(Game& g) {
-    g.pf.effects->play(g.s.soundId, mediaPath(g, "S" + std::to_string(g.s.soundId) + ".WAV"), false);
+    std::string name = "S";
+    name += std::to_string(g.s.soundId);
+    name += ".WAV";
+    g.pf.effects->play(g.s.soundId, mediaPath(g, name), false);
 }
 
 void playSound(Game& g, int soundId) {

@@ -67,7 +67,11 @@ std::string padLabel(std::string_view s) {
 }
 
 std::string numberText(long long n) {
-    return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -static_cast<unsigned long long>(n) : n) + " ";
+    // Built by appending: GCC 12 warns (-Wrestrict) about a literal + std::string in optimised builds.
+    std::string out(1, n < 0 ? '-' : ' ');
+    out += std::to_string(n < 0 ? -static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n));
+    out += ' ';
+    return out;
 }
 
 namespace {

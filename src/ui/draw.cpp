@@ -162,10 +162,12 @@ void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, in
     int x0 = std::max({0, -dx, -sx}), y0 = std::max({0, -dy, -sy});
     int x1 = std::min({w, dest.img.w - dx, P3.img.w - sx}),
         y1 = std::min({h, dest.img.h - dy, P3.img.h - sy});
+    if (x0 >= x1) return;
     for (int y = y0; y < y1; ++y) {
-        const std::uint32_t* src = &P3.img.px[std::size_t(sy + y) * P3.img.w + sx];
-        std::uint32_t* dst = &dest.img.px[std::size_t(dy + y) * dest.img.w + dx];
-        for (int x = x0; x < x1; ++x)
+        // Row pointers start at the first copied pixel: a row's start left of the surface is no pixel.
+        const std::uint32_t* src = &P3.img.px[std::size_t(sy + y) * P3.img.w + std::size_t(sx + x0)];
+        std::uint32_t* dst = &dest.img.px[std::size_t(dy + y) * dest.img.w + std::size_t(dx + x0)];
+        for (int x = 0; x < x1 - x0; ++x)
             dst[x] = mode == CopyMode::Copy ? src[x]
                      : mode == CopyMode::Or ? (dst[x] | src[x])
                                             : (dst[x] & src[x]);
