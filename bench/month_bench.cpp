@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/headless/replay.h"
-#include "sim/business.h"
+#include "screens/trading_screen.h"
 #include "sim/road_access.h"
 
 using namespace mirandel;
@@ -42,7 +42,7 @@ static void monthStepWindingPark(benchmark::State& state) {
     windingPark(g.s);
     for (auto _ : state) {
         g.s.monthsElapsed = 1;
-        runMonthStep(g);
+        tradeMonth(g);
     }
 }
 BENCHMARK(monthStepWindingPark)->Unit(benchmark::kMicrosecond);

@@ -21,13 +21,23 @@ constexpr int kEntranceX = 8;
 constexpr int kEntranceY = 15;
 constexpr int kLastMonth = 240;  // twenty years of trading
 
+// A map cell: column x, row y.
+struct Cell {
+    int x;
+    int y;
+    bool operator==(const Cell&) const = default;
+};
+inline bool onMap(int x, int y) {
+    return x >= 0 && x < kMapSize && y >= 0 && y < kMapSize;
+}
+
 struct GameState {
     // Map grids.
     Grid<Byte> tileMap{};       // tile codes 0..237; (8, 15) is the entrance road
     Grid<Byte> tileFee{};       // price of the facility anchored here, units of 10 yen, 0..250
     Grid<Long> tileVisitors{};  // customers of the facility anchored here last month
     Grid<Byte> roadCrowd{};     // crowd level 0..240 of each road cell (not saved)
-    Grid<Byte> tileAux{};       // undo window, inspection cell, month-step scratch (not saved)
+    Grid<Byte> tileAux{};       // shared scratch grid, not saved; its uses are named in app/shared_fields.h
 
     // Money.
     Currency funds;
@@ -77,7 +87,7 @@ struct GameState {
     Long undoFee = 0;
     Byte undoAvailable = 0;
     Byte rightButton = 0;
-    std::array<Byte, 4> pickState{};
+    std::array<Byte, 4> pickState{};  // shared by several uses, named in app/shared_fields.h
     Byte currentSlot = 0;
     std::array<std::string, 4> slotLabels{};  // three slot labels, then the park being played
     Byte soundId = 0;

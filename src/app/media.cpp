@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "app/ui_mode.h"
+
 namespace mirandel {
 
 namespace {
@@ -13,7 +15,7 @@ std::string mediaPath(const Game& g, const std::string& name) {
 }  // namespace
 
 void startMusic(Game& g) {
-    std::string path = mediaPath(g, g.s.uiMode == 1 ? "A_084gmw.Mid" : "B_034gmw.Mid");
+    std::string path = mediaPath(g, g.s.uiMode == mode::kTrading ? "A_084gmw.Mid" : "B_034gmw.Mid");
     g.pf.music->send("open " + path + " alias bgm", nullptr);
     g.pf.music->send("play bgm notify", nullptr);
     g.pf.frontEnd->setTimerEnabled(true);

@@ -135,7 +135,7 @@ constexpr std::array<KindInfo, kKindCount> kKinds = {{
 // clang-format on
 
 void checkKind(int kind) {
-    if (kind < 1 || kind > kKindCount) throw std::out_of_range("facility kind " + std::to_string(kind));
+    if (kind < 1 || kind > kKindCount) throw UnknownKindError("facility kind " + std::to_string(kind));
 }
 
 }  // namespace

@@ -3,14 +3,45 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "app/arith.h"
+#include "app/game_state.h"
 
 namespace mirandel {
 
 constexpr int kKindCount = 57;
+
+// The kinds the rules single out by number; the others are known by their records alone.
+namespace kinds {
+constexpr int kRoad = 1;
+constexpr int kTree = 2;
+constexpr int kPond = 3;
+constexpr int kFlowers = 4;
+constexpr int kToilet = 5;
+constexpr int kRestaurant = 6;  // ハンバーガー屋, the first type; 10 and 12 are the others
+constexpr int kShop = 7;        // キャラクターグッズ屋, the first type; 11 and 13 are the others
+constexpr int kCastle = 8;
+constexpr int kCastleTour = 9;
+constexpr int kWesternRestaurant = 10;
+constexpr int kSweetsShop = 11;
+constexpr int kJapaneseRestaurant = 12;
+constexpr int kSpecialtyShop = 13;
+constexpr int kFishingPond = 20;
+constexpr int kSwanBoats = 22;
+constexpr int kBobsleigh = 32;
+constexpr int kShowSpace = 33;
+constexpr int kJungleCruise = 48;
+constexpr int kGrandTheatre = 52;
+constexpr int kPaoCastle = 56;
+}  // namespace kinds
+
+// Raised for a kind that has no record: a tile code that only a damaged saved game can hold.
+class UnknownKindError : public std::out_of_range {
+  public:
+    using std::out_of_range::out_of_range;
+};
 
 enum Footprint : std::uint8_t { kOneCell = 0, kTwoWide = 1, kTwoByTwo = 2 };
 
@@ -33,6 +64,7 @@ std::string recordLine(std::string_view record, int line);  // line 1..3
 
 // Building cost: positions 1-6 of the record times 10,000 yen.
 Currency facilityCost(int kind);
+// Throws UnknownKindError for a kind outside 1..57, as facilityRecord does.
 const KindInfo& kindInfo(int kind);
 // Width and height in pixels of a kind's sprite: its footprint in 30-pixel cells.
 inline int spriteWidth(const KindInfo& k) {
@@ -52,14 +84,16 @@ inline int tileKind(int code) {
 inline int tilePart(int code) {
     return code / 60;
 }
-struct Cell {
-    int x;
-    int y;
-    bool operator==(const Cell&) const = default;
-};
 Cell tileAnchor(int code, int x, int y);
 inline bool isAttraction(int code) {
-    return code == 9 || (code > 13 && code < 60);
+    return code == kinds::kCastleTour || (code > kinds::kSpecialtyShop && code < 60);
+}
+inline bool isRestaurant(int code) {
+    return code == kinds::kRestaurant || code == kinds::kWesternRestaurant ||
+           code == kinds::kJapaneseRestaurant;
+}
+inline bool isShop(int code) {
+    return code == kinds::kShop || code == kinds::kSweetsShop || code == kinds::kSpecialtyShop;
 }
 
 }  // namespace mirandel

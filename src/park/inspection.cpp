@@ -4,13 +4,14 @@
 #include "park/inspection.h"
 
 #include <array>
-#include <climits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/media.h"
+#include "app/shared_fields.h"
 #include "app/text.h"
-#include "park/dialog_cells.h"
+#include "app/ui_mode.h"
 #include "park/kind_lookup.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
@@ -19,9 +20,10 @@ namespace mirandel {
 
 namespace {
 
+constexpr int kButtonTop = 326, kButtonH = 23, kLabelY = 332;
+
 struct PriceButton {
-    int x;
-    int w;
+    Rect rect;
     int labelX;
     std::string_view label;
     int change;
@@ -29,41 +31,51 @@ struct PriceButton {
     int below;
 };
 
-constexpr int kAny = 256;  // no byte reaches it
-constexpr std::array<PriceButton, 4> kButtons = {{
-    {247, 20, 250, "増 ", 10, -1, 241},
-    {267, 30, 269, "微増", 1, -1, 250},
-    {297, 30, 299, "微減", -1, 0, kAny},
-    {327, 20, 330, "減", -10, 9, kAny},
-}};
-
-Byte& inspectedFee(GameState& s) {
-    return s
-        .tileFee[dialogCell::at(s, dialogCell::kInspectColumn)][dialogCell::at(s, dialogCell::kInspectRow)];
+constexpr Rect priceButton(int x, int w) {
+    return {double(x), kButtonTop, double(x + w), kButtonTop + kButtonH};
 }
 
-void print(Surface& m, int x, int y, std::string_view text, int rightEdge = INT_MAX) {
-    setCursor(m, x, y);
-    printText(m, text, rightEdge);
+constexpr int kAny = 256;  // no byte reaches it
+constexpr std::array<PriceButton, 4> kButtons = {{
+    {priceButton(247, 20), 250, "増 ", 10, -1, 241},
+    {priceButton(267, 30), 269, "微増", 1, -1, 250},
+    {priceButton(297, 30), 299, "微減", -1, 0, kAny},
+    {priceButton(327, 20), 330, "減", -10, 9, kAny},
+}};
+constexpr Rect kOkButton = priceButton(354, 48);
+
+// The price of the inspected facility, or nullptr when no anchor is kept (the dialog was never opened
+// since the cells that keep it were last used for something else).
+Byte* inspectedFee(GameState& s) {
+    const std::optional<Cell> a = inspectedAnchor(s);
+    return a ? &s.tileFee[a->x][a->y] : nullptr;
+}
+
+void frameRect(Surface& m, const Rect& r, int colour) {
+    frameBox(m, int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top), colour);
 }
 
 void drawButtons(Surface& m) {
     setTextColour(m, kLightGreen);
-    fillBox(m, 247, 326, 100, 23, kDarkGreen);
+    fillBox(m, 247, kButtonTop, 100, kButtonH, kDarkGreen);
     for (const PriceButton& b : kButtons) {
-        frameBox(m, b.x, 326, b.w, 23, kLightGreen);
-        print(m, b.labelX, 332, b.label, b.x + b.w - 1);  // inside the button's frame
+        frameRect(m, b.rect, kLightGreen);
+        printAt(m, b.labelX, kLabelY, b.label, int(b.rect.right) - 1);  // inside the button's frame
     }
-    fillBox(m, 354, 326, 48, 23, kDarkGreen);
-    frameBox(m, 354, 326, 48, 23, kLightGreen);
-    print(m, 367, 332, "ＯＫ", 401);
+    fillBox(m, 354, kButtonTop, 48, kButtonH, kDarkGreen);
+    frameRect(m, kOkButton, kLightGreen);
+    printAt(m, 367, kLabelY, "ＯＫ", int(kOkButton.right) - 1);
 }
 
 void closeInspection(Game& g) {
-    g.s.selection = dialogCell::at(g.s, dialogCell::kInspectSelection);
-    g.s.uiMode = static_cast<Byte>(g.s.uiMode - 40);
+    g.s.selection = g.dialog.selectionBeforeInspection;
+    g.s.uiMode = mode::closedInspection(g.s.uiMode);
     playSound(g, 2);
     redrawMap(g);
+}
+
+void onInspectionMapPress(Game& g, const Press& p, Cell) {
+    if (!p.right()) inspectionClick(g, p.x, p.y);
 }
 
 }  // namespace
@@ -73,28 +85,27 @@ void openInspection(Game& g, int cx, int cy) {
     Surface& m = g.surf.P1;
     const int code = s.tileMap[cx][cy];
     const int kind = tileKind(code);
-    if (kind < 6 || kind == 8) return;
+    // Empty ground, roads, nature, toilets and castles have no price to show.
+    if (kind < kinds::kRestaurant || kind == kinds::kCastle) return;
     // A park read from a damaged file may hold codes without a record, or a part without its anchor on the
     // map; such cells have nothing to show and no price to change.
     const Cell a = tileAnchor(code, cx, cy);
     if (kind > kKindCount || a.x < 0 || a.y < 0) return;
-    s.uiMode = static_cast<Byte>(s.uiMode + 40);
+    s.uiMode = mode::inspectionFrom(s.uiMode);
     fillBox(m, 242, 272, 235, 85, kDarkBlue);
-    dialogCell::at(s, dialogCell::kInspectSelection) = s.selection;
+    g.dialog.selectionBeforeInspection = s.selection;
     s.selection = static_cast<Byte>(kind);
     setTextColour(m, kYellow);
-    print(m, 251, 278, "名前");
-    print(m, 251, 293, "前月の客数");
-    print(m, 251, 308, "料金");
+    printAt(m, 251, 278, "名前");
+    printAt(m, 251, 293, "前月の客数");
+    printAt(m, 251, 308, "料金");
     setTextColour(m, kWhite);
-    print(m, 286, 278, recordName(facilityRecord(kind)));
-    dialogCell::at(s, dialogCell::kInspectColumn) = static_cast<Byte>(a.x);
-    dialogCell::at(s, dialogCell::kInspectRow) = static_cast<Byte>(a.y);
-    print(m, 318, 293, numberText(s.tileVisitors[a.x][a.y]));
+    printAt(m, 286, 278, recordName(facilityRecord(kind)));
+    setInspectedAnchor(s, a);
+    printAt(m, 318, 293, numberText(s.tileVisitors[a.x][a.y]));
     drawInspectionPrice(g);
     const KindInfo& k = lookUpKind(g, kind);
-    copyCell(m, g.surf.P3, k.footprint == kOneCell ? 425 : 410, 285, spriteWidth(k), spriteHeight(k),
-             30 * k.spriteCol, 30 * k.spriteRow);
+    paintKindSprite(m, g.surf.P3, k, k.footprint == kOneCell ? 425 : 410, 285);
     drawButtons(m);
     g.pf.frontEnd->present();
 }
@@ -104,20 +115,21 @@ void drawInspectionPrice(Game& g) {
     playSound(g, 2);
     setTextColour(m, kWhite);
     fillBox(m, 285, 308, 120, 15, kDarkBlue);
-    print(m, 285, 308, std::to_string(10 * inspectedFee(g.s)));
+    if (const Byte* fee = inspectedFee(g.s)) printAt(m, 285, 308, std::to_string(10 * *fee));
     g.pf.frontEnd->present();
 }
 
 void inspectionClick(Game& g, double x, double y) {
-    if (!(y > 326 && y < 349)) return;
-    for (const PriceButton& b : kButtons) {
-        if (!(x > b.x && x < b.x + b.w)) continue;
-        Byte& fee = inspectedFee(g.s);
-        if (fee <= b.above || fee >= b.below) return;
-        fee = static_cast<Byte>(fee + b.change);
+    if (const PriceButton* b = buttonAt(kButtons, x, y)) {
+        Byte* fee = inspectedFee(g.s);
+        if (!fee || *fee <= b->above || *fee >= b->below) return;
+        *fee = static_cast<Byte>(*fee + b->change);
         return drawInspectionPrice(g);
     }
-    if (x > 354 && x < 402) closeInspection(g);
+    if (kOkButton.contains(x, y)) closeInspection(g);
 }
+
+constinit const Screen kInspectionScreen = {"inspection", &mode::isInspecting, nullptr,
+                                            &onInspectionMapPress};
 
 }  // namespace mirandel

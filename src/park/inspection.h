@@ -3,14 +3,19 @@
 #pragma once
 
 #include "app/game.h"
+#include "app/screen.h"
 
 namespace mirandel {
 
 // Opens the dialog for the facility covering cell (cx, cy); roads, nature, toilets and castles have none.
 void openInspection(Game& g, int cx, int cy);
-// A left press on the map at 326 < y < 349 while the dialog is open, in map pixels.
+// A left press on the map while the dialog is open, in map pixels: the four price buttons and OK, all in
+// the row 326 < y < 349.
 void inspectionClick(Game& g, double x, double y);
 // Shows the price anew, with the adjustment sound.
 void drawInspectionPrice(Game& g);
+
+// The dialog's row: left presses on the map go to its buttons; the side panel's back button still works.
+extern const Screen kInspectionScreen;
 
 }  // namespace mirandel

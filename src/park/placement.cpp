@@ -2,7 +2,10 @@
 // it, and nothing is refunded for it; only the last placement can be taken back.
 #include "park/placement.h"
 
+#include <optional>
+
 #include "app/media.h"
+#include "app/shared_fields.h"
 #include "park/kind_lookup.h"
 #include "park/type_choice.h"
 #include "ui/map_view.h"
@@ -11,10 +14,6 @@
 namespace mirandel {
 
 namespace {
-
-bool onMap(int x, int y) {
-    return x >= 0 && x < kMapSize && y >= 0 && y < kMapSize;
-}
 
 // Cells off the map are skipped: a facility read from a damaged file may claim cells that do not exist.
 void clearCell(GameState& s, int x, int y) {
@@ -37,17 +36,43 @@ bool coversGate(Footprint f, int cx, int cy) {
 void saveUndoWindow(GameState& s, int cx, int cy) {
     for (int dx = 0; dx < 4; ++dx)
         for (int dy = 0; dy < 4; ++dy)
-            if (onMap(cx + dx - 1, cy + dy - 1)) s.tileAux[dx][dy] = s.tileMap[cx + dx - 1][cy + dy - 1];
+            if (onMap(cx + dx - 1, cy + dy - 1)) undoWindow(s, dx, dy) = s.tileMap[cx + dx - 1][cy + dy - 1];
 }
 
 void restoreUndoWindow(GameState& s, int cx, int cy) {
     for (int dx = 0; dx < 4; ++dx)
         for (int dy = 0; dy < 4; ++dy)
-            if (onMap(cx + dx - 1, cy + dy - 1)) s.tileMap[cx + dx - 1][cy + dy - 1] = s.tileAux[dx][dy];
+            if (onMap(cx + dx - 1, cy + dy - 1)) s.tileMap[cx + dx - 1][cy + dy - 1] = undoWindow(s, dx, dy);
 }
 
 bool opensTypeChoice(int kind, int months) {
-    return (kind == 6 && months > 18) || (kind == 7 && months > 24);
+    return (kind == kinds::kRestaurant && months > 18) || (kind == kinds::kShop && months > 24);
+}
+
+Cell undoAnchor(const GameState& s) {
+    return {s.undoTile % kMapSize, s.undoTile / kMapSize};
+}
+
+// What an undo would put back: the anchor's old price and the funds with the refund. A record read from a
+// damaged file may ask for what cannot be (a price beyond a byte, a kind without a record, a refund past
+// the currency's range); such an undo is refused like any other press that is not allowed.
+struct UndoResult {
+    Byte fee;
+    Currency funds;
+};
+
+std::optional<UndoResult> undoResult(const GameState& s) {
+    if (s.undoAvailable != 1) return std::nullopt;
+    const Cell a = undoAnchor(s);
+    const int kind = s.tileMap[a.x][a.y];
+    if (kind == 0) return std::nullopt;
+    try {
+        return UndoResult{toByte(s.undoFee), s.funds + facilityCost(kind)};
+    } catch (const OverflowError&) {
+        return std::nullopt;
+    } catch (const UnknownKindError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -120,21 +145,21 @@ void clearFacilityAt(GameState& s, int x, int y) {
 }
 
 bool canUndoPlacement(const GameState& s) {
-    return s.undoAvailable == 1 && s.tileMap[s.undoTile % 16][s.undoTile / 16] != 0;
+    return undoResult(s).has_value();
 }
 
 void undoPlacement(Game& g) {
     GameState& s = g.s;
-    if (!canUndoPlacement(s)) return;
-    const int cx = s.undoTile % 16;
-    const int cy = s.undoTile / 16;
+    const std::optional<UndoResult> undo = undoResult(s);
+    if (!undo) return;
+    const auto [cx, cy] = undoAnchor(s);
     playSound(g, 1);
     s.tileVisitors[cx][cy] = s.undoVisitors;
-    s.tileFee[cx][cy] = toByte(s.undoFee);
+    s.tileFee[cx][cy] = undo->fee;
     // The anchor still holds what was placed, or the type chosen for it afterwards.
     s.selection = s.tileMap[cx][cy];
     lookUpKind(g, s.selection);
-    s.funds += facilityCost(s.selection);
+    s.funds = undo->funds;
     drawStatus(g);
     s.undoAvailable = 0;
     restoreUndoWindow(s, cx, cy);

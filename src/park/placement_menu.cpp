@@ -6,7 +6,10 @@
 
 #include "app/media.h"
 #include "app/text.h"
+#include "app/ui_mode.h"
+#include "park/inspection.h"
 #include "park/kind_lookup.h"
+#include "park/placement.h"
 #include "story/level_gate.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
@@ -74,26 +77,15 @@ constexpr std::array<Icon, 9> kOthers = {{{1, 20, 180},
                                           {8, 100, 282},
                                           {9, 80, 316}}};
 
+// The icons of tabs L1..L5 and of the others, in tab order.
+const std::array<std::span<const Icon>, 6> kTabIcons = {kL1, kL2, kL3, kL4, kL5, kOthers};
+
 std::span<const Icon> iconsOf(int tab) {
-    switch (tab) {
-        case 21:
-            return kL1;
-        case 22:
-            return kL2;
-        case 23:
-            return kL3;
-        case 24:
-            return kL4;
-        case 25:
-            return kL5;
-        default:
-            return kOthers;
-    }
+    return mode::isPlacementTab(tab) ? kTabIcons[static_cast<std::size_t>(mode::tabLevel(tab) - 1)] : kOthers;
 }
 
 void copySprite(Game& g, Surface& dest, int kind, int x, int y) {
-    const KindInfo& k = lookUpKind(g, kind);
-    copyCell(dest, g.surf.P3, x, y, spriteWidth(k), spriteHeight(k), 30 * k.spriteCol, 30 * k.spriteRow);
+    paintKindSprite(dest, g.surf.P3, lookUpKind(g, kind), x, y);
 }
 
 void drawMenu(Game& g, int tab) {
@@ -101,15 +93,12 @@ void drawMenu(Game& g, int tab) {
     fillBox(p, 5, 116, 137, 272, kOliveBrown);
     fillBox(p, 14, 120, 120, 31, kLightGreen);
     setTextColour(p, kBlack);
-    setCursor(p, 48, 122);
-    printText(p, "施設設置");
-    setCursor(p, 22, 137);
-    printText(p, midChars("L1 L2 L3 L4 L5 その他", std::size_t(3 * (tab - 20) - 2), 3));
+    printAt(p, 48, 122, "施設設置");
+    printAt(p, 22, 137, midChars("L1 L2 L3 L4 L5 その他", std::size_t(3 * mode::tabLevel(tab) - 2), 3));
     fillBox(p, 68, 135, 49, 14, kOliveBrown);
     frameBox(p, 68, 135, 49, 14, kDarkBlue);
     setTextColour(p, kYellow);
-    setCursor(p, 76, 137);
-    printText(p, "NEXT");
+    printAt(p, 76, 137, "NEXT");
     setTextColour(p, kBlack);
     drawButton(g, 157, "    設置取り消し");
     fillBox(p, 7, 316, 69, 69, kDarkBlue);
@@ -119,8 +108,8 @@ void drawMenu(Game& g, int tab) {
 
 // The card shows the restaurant and the shop as a whole in the others tab: their type comes later.
 std::string_view cardRecord(const Game& g, int kind) {
-    if (g.s.uiMode == kOtherTab && kind == 6) return restaurantGroupRecord();
-    if (g.s.uiMode == kOtherTab && kind == 7) return shopGroupRecord();
+    if (g.s.uiMode == mode::kOtherTab && kind == kinds::kRestaurant) return restaurantGroupRecord();
+    if (g.s.uiMode == mode::kOtherTab && kind == kinds::kShop) return shopGroupRecord();
     return facilityRecord(kind);
 }
 
@@ -131,19 +120,11 @@ void drawCard(Game& g, int kind) {
     setTextColour(m, kYellow);
     const std::array<std::pair<int, std::string_view>, 3> headings = {
         {{278, "名前"}, {293, "設置費用"}, {308, "内容"}}};
-    for (const auto& [y, text] : headings) {
-        setCursor(m, 251, y);
-        printText(m, text);
-    }
+    for (const auto& [y, text] : headings) printAt(m, 251, y, text);
     setTextColour(m, kWhite);
-    setCursor(m, 286, 278);
-    printText(m, recordName(record));
-    for (int line = 1; line <= 3; ++line) {
-        setCursor(m, 286, 293 + 15 * line);
-        printText(m, recordLine(record, line));
-    }
-    setCursor(m, 307, 293);
-    printText(m, formatManYen(facilityCost(kind)));
+    printAt(m, 286, 278, recordName(record));
+    for (int line = 1; line <= 3; ++line) printAt(m, 286, 293 + 15 * line, recordLine(record, line));
+    printAt(m, 307, 293, formatManYen(facilityCost(kind)));
 }
 
 }  // namespace
@@ -174,5 +155,23 @@ void nextPlacementTab(Game& g) {
     redrawMap(g);
     openPlacementTab(g, tab);
 }
+
+namespace {
+
+void onTabPanelPress(Game& g, const Press& p) {
+    pickInPlacementMenu(g, p.x, p.y, g.s.rightButton == 1);
+}
+
+void onTabMapPress(Game& g, const Press& p, Cell cell) {
+    if (p.right())
+        openInspection(g, cell.x, cell.y);
+    else
+        placeFacility(g, cell.x, cell.y);
+}
+
+}  // namespace
+
+constinit const Screen kPlacementScreen = {"placement tabs", &mode::isPlacementTab, &onTabPanelPress,
+                                           &onTabMapPress};
 
 }  // namespace mirandel

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "app/game.h"
+#include "app/screen.h"
 
 namespace mirandel {
 
-constexpr int kFirstTab = 21;  // L1; 22..25 are L2..L5
-constexpr int kOtherTab = 26;  // everything that is not a level attraction
-inline bool isPlacementTab(int mode) {
-    return mode >= kFirstTab && mode <= kOtherTab;
-}
+// The two buttons of every tab that the side panel's shared rules answer before the tab's own presses.
+constexpr Rect kNextButton{68, 135, 117, 149};        // NEXT
+constexpr Rect kUndoButton{-kOpen, 157, kOpen, 171};  // "    設置取り消し", at any x of the panel's width
 
 // Sets uiMode to the tab, draws its menu and chooses its first kind.
 void openPlacementTab(Game& g, int tab);
@@ -20,5 +19,8 @@ void nextPlacementTab(Game& g);
 void pickInPlacementMenu(Game& g, double x, double y, bool rightButton);
 // The chosen kind in the preview box; with the card on the map after a right click.
 void showKindChoice(Game& g, bool card);
+
+// The tabs' row: icons picked on the panel; on the map a left press builds, a right press inspects.
+extern const Screen kPlacementScreen;
 
 }  // namespace mirandel

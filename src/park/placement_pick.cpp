@@ -5,6 +5,7 @@
 
 #include "app/arith.h"
 #include "app/media.h"
+#include "app/ui_mode.h"
 #include "park/catalogue.h"
 #include "park/placement_menu.h"
 
@@ -78,8 +79,8 @@ std::optional<int> pickColumn(const RightColumn& c, double x, double y, int Y) {
 
 void pickInPlacementMenu(Game& g, double x, double y, bool rightButton) {
     const int tab = g.s.uiMode;
-    if (tab < kFirstTab || tab > kOtherTab) return;
-    const TabPicks& t = kTabs[std::size_t(tab - kFirstTab)];
+    if (!mode::isPlacementTab(tab)) return;
+    const TabPicks& t = kTabs[std::size_t(mode::tabLevel(tab) - 1)];
     const int X = static_cast<int>(roundHalfEven(x));
     const int Y = static_cast<int>(roundHalfEven(y));
     std::optional<int> kind = pickRows(t.rows, x, y, X, Y);
@@ -89,7 +90,7 @@ void pickInPlacementMenu(Game& g, double x, double y, bool rightButton) {
     if (!kind) return;
     playSound(g, 2);
     // A kind that development has not unlocked is heard but not taken. L1 and L2 have no such kinds.
-    if (tab > 22 && g.s.devStage < kindInfo(*kind).unlockStage) return;
+    if (mode::tabLevel(tab) > 2 && g.s.devStage < kindInfo(*kind).unlockStage) return;
     g.s.selection = static_cast<Byte>(*kind);
     showKindChoice(g, rightButton);
 }

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "app/media.h"
-#include "park/dialog_cells.h"
-#include "park/placement_menu.h"
+#include "app/ui_mode.h"
+#include "park/catalogue.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
 
@@ -21,19 +21,20 @@ struct TypeTexts {
     int thirdRowAfter;  // months traded before the third type is offered
 };
 
-constexpr TypeTexts kRestaurant = {
+constexpr TypeTexts kRestaurantTexts = {
     "＜レストラン＞ ", {"ハンバーガー屋  ", "洋食屋（定食）", "和食屋（寿司）"}, 30};
-constexpr TypeTexts kShop = {"＜ みやげ屋 ＞", {"キャラクターグッズ", "菓子詰合せ ", "高価特産物 "}, 36};
+constexpr TypeTexts kShopTexts = {"＜ みやげ屋 ＞", {"キャラクターグッズ", "菓子詰合せ ", "高価特産物 "}, 36};
 // Codes of the three types relative to the first: 6, 10, 12 for restaurants and 7, 11, 13 for shops.
 constexpr std::array<int, 3> kTypeOffset = {0, 4, 6};
 
-Byte& anchorCode(GameState& s) {
-    return s
-        .tileMap[dialogCell::at(s, dialogCell::kTypeAnchorX)][dialogCell::at(s, dialogCell::kTypeAnchorY)];
+constexpr Rect kOkCorner{410, -kOpen, kOpen, 202};
+
+Byte& anchorCode(Game& g) {
+    return g.s.tileMap[g.dialog.typeAnchor.x][g.dialog.typeAnchor.y];
 }
 
 const TypeTexts& textsFor(int kind) {
-    return kind == 6 ? kRestaurant : kShop;
+    return kind == kinds::kRestaurant ? kRestaurantTexts : kShopTexts;
 }
 
 bool thirdRowShown(const GameState& s, int kind) {
@@ -41,46 +42,44 @@ bool thirdRowShown(const GameState& s, int kind) {
 }
 
 void drawRowFrames(Game& g) {
-    const int chosen = dialogCell::at(g.s, dialogCell::kTypeRow);
     for (int i = 0; i < 3; ++i)
-        frameBox(g.surf.P1, 307, 209 + 19 * i, 159, 15, i == chosen ? kYellow : kDarkBlue);
+        frameBox(g.surf.P1, 307, 209 + 19 * i, 159, 15, i == g.dialog.typeRow ? kYellow : kDarkBlue);
     g.pf.frontEnd->present();
+}
+
+void onTypeChoiceMapPress(Game& g, const Press& p, Cell) {
+    if (!p.right()) typeChoiceClick(g, p.x, p.y);
 }
 
 }  // namespace
 
 void openTypeChoice(Game& g, int cx, int cy) {
     Surface& m = g.surf.P1;
-    dialogCell::at(g.s, dialogCell::kTypeAnchorX) = static_cast<Byte>(cx);
-    dialogCell::at(g.s, dialogCell::kTypeAnchorY) = static_cast<Byte>(cy);
-    g.s.uiMode = 5;
-    dialogCell::at(g.s, dialogCell::kTypeRow) = 0;
+    g.dialog.typeAnchor = {cx, cy};
+    g.s.uiMode = mode::kTypeChoice;
+    g.dialog.typeRow = 0;
     const int kind = g.s.tileMap[cx][cy];
     const TypeTexts& t = textsFor(kind);
     fillBox(m, 302, 182, 175, 85, kDarkBlue);
     setTextColour(m, kYellow);
-    setCursor(m, 310, 188);
-    printText(m, t.title);
+    printAt(m, 310, 188, t.title);
     fillBox(m, 410, 186, 56, 16, kDarkGreen);
     frameBox(m, 410, 186, 56, 16, kLightGreen);
-    setCursor(m, 427, 188);
-    printText(m, "ＯＫ");
+    printAt(m, 427, 188, "ＯＫ");
     const int rows = thirdRowShown(g.s, kind) ? 3 : 2;
-    for (int i = 0; i < rows; ++i) {
-        setCursor(m, 310, 211 + 19 * i);
-        printText(m, t.rows[std::size_t(i)]);
-    }
+    for (int i = 0; i < rows; ++i) printAt(m, 310, 211 + 19 * i, t.rows[std::size_t(i)]);
     drawRowFrames(g);
 }
 
 void typeChoiceClick(Game& g, double x, double y) {
+    // The dialog's box takes presses on its edges too: x 307..462, y 186..262.
     if (!(x >= 307 && x <= 462 && y >= 186 && y <= 262)) return;
     GameState& s = g.s;
-    Byte& code = anchorCode(s);
-    Byte& row = dialogCell::at(s, dialogCell::kTypeRow);
-    if (x > 410 && y < 202) {
-        code = static_cast<Byte>(code + kTypeOffset[row]);
-        s.uiMode = kOtherTab;
+    Byte& code = anchorCode(g);
+    int& row = g.dialog.typeRow;
+    if (kOkCorner.contains(x, y)) {
+        code = static_cast<Byte>(code + kTypeOffset[static_cast<std::size_t>(row)]);
+        s.uiMode = mode::kOtherTab;
         playSound(g, 2);
         redrawMap(g);
         return;
@@ -97,5 +96,8 @@ void typeChoiceClick(Game& g, double x, double y) {
     playSound(g, 2);
     drawRowFrames(g);
 }
+
+constinit const Screen kTypeChoiceScreen = {"type choice", &mode::equals<mode::kTypeChoice>, nullptr,
+                                            &onTypeChoiceMapPress};
 
 }  // namespace mirandel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "app/screen.h"
 
 namespace mirandel {
 
@@ -9,5 +10,8 @@ namespace mirandel {
 void openTypeChoice(Game& g, int cx, int cy);
 // A left press on the map while the dialog is open, in map pixels.
 void typeChoiceClick(Game& g, double x, double y);
+
+// The dialog's row: it takes left presses on the map; the side panel does not react while it is open.
+extern const Screen kTypeChoiceScreen;
 
 }  // namespace mirandel

@@ -33,6 +33,9 @@ class FrontEnd {
     virtual void setTimerEnabled(bool on) = 0;
     // Ends the program once the current handler returns; no further event is handled.
     virtual void quit() = 0;
+    // A fault of the program that the game has caught and survived (the player saw an ordinary ending);
+    // it must still reach someone who can mend it.
+    virtual void reportFault(std::string_view what) = 0;
 };
 
 // The two weights of the panels' small text. Larger sizes have one weight.

@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/arith.h"
 #include "app/media.h"
+#include "app/shared_fields.h"
 #include "app/text.h"
+#include "app/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
@@ -23,16 +26,17 @@ constexpr std::string_view kKeys =
 constexpr int kColumns = 7, kRows = 13, kCell = 18, kLeft = 10, kTop = 235;
 constexpr std::size_t kMaxName = 8;
 
-bool fromTitle(int mode) {
-    return mode == 0 || mode == 195 || mode == 250 || mode == 255;
+// Name entry opened from the title (any of its modes, the ending just drawn included) rather than from
+// the caption of the main menu.
+bool fromTitle(int m) {
+    return mode::isTitleScreen(m) || m == mode::kEndingDrawn;
 }
 
 void showName(Game& g) {
     Surface& p = g.surf.P2;
     fillBox(p, 15, 180, 118, 18, kOliveBrown);
     setTextColour(p, kYellow);
-    setCursor(p, 20, 184);
-    printText(p, g.s.slotLabels[3]);
+    printAt(p, 20, 184, g.s.slotLabels[3]);
 }
 
 void drawKeyboard(Surface& p) {
@@ -43,13 +47,12 @@ void drawKeyboard(Surface& p) {
 void drawKeys(Surface& p) {
     for (int i = 0; i < kColumns; ++i)
         for (int j = 0; j < kRows; ++j) {
-            setCursor(p, 14 + kCell * i, 239 + kCell * j);
-            printText(p, midChars(kKeys, std::size_t(kRows * i + j + 1), 1));
+            printAt(p, 14 + kCell * i, 239 + kCell * j, midChars(kKeys, std::size_t(kRows * i + j + 1), 1));
         }
 }
 
 void confirmName(Game& g) {
-    g.s.uiMode = 4;
+    g.s.uiMode = mode::kMainMenu;
     playSound(g, 1);
     drawEmptyBoard(g);
     drawMainMenu(g);
@@ -66,7 +69,7 @@ void openNameEntry(Game& g) {
     const bool title = fromTitle(g.s.uiMode);
     g.s.slotLabels[3].clear();
     // The item that led here is framed in red: the story start, or the free-build item and the caption.
-    const int r = g.s.pickState[0] == 1 ? 34 : 9;
+    const int r = titleItem(g.s) == kStoryItem ? 34 : 9;
     frameBox(p, 14, r, 120, 18, kRed);
     frameBox(p, 15, r + 1, 118, 16, kRed);
     if (title) fillBox(p, 5, 61, 137, 55, kDarkBlue);
@@ -79,15 +82,11 @@ void openNameEntry(Game& g) {
     }
     fillBox(p, 15, 180, 118, 18, kOliveBrown);
     setTextColour(p, kYellow);
-    setCursor(p, 49, 163);
-    printText(p, title ? "名前入力" : "名前変更");
-    g.s.uiMode = 2;
-    setCursor(p, 18, 212);
-    printText(p, "ＯＫ");
-    setCursor(p, 60, 212);
-    printText(p, "削除");
-    setCursor(p, 98, 212);
-    printText(p, "全削除");
+    printAt(p, 49, 163, title ? "名前入力" : "名前変更");
+    g.s.uiMode = mode::kNameEntry;
+    printAt(p, 18, 212, "ＯＫ");
+    printAt(p, 60, 212, "削除");
+    printAt(p, 98, 212, "全削除");
     drawKeys(p);
 }
 
@@ -112,5 +111,17 @@ void nameEntryClick(Game& g, int x, int y) {
     }
     showName(g);
 }
+
+namespace {
+
+// The keyboard's cells are counted in whole pixels.
+void onNameEntryPress(Game& g, const Press& p) {
+    nameEntryClick(g, static_cast<int>(roundHalfEven(p.x)), static_cast<int>(roundHalfEven(p.y)));
+}
+
+}  // namespace
+
+constinit const Screen kNameEntryScreen = {"name entry", &mode::equals<mode::kNameEntry>, &onNameEntryPress,
+                                           nullptr};
 
 }  // namespace mirandel

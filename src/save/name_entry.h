@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "app/screen.h"
 
 namespace mirandel {
 
@@ -10,5 +11,7 @@ namespace mirandel {
 void openNameEntry(Game& g);
 // A side-panel press while the keyboard is shown, in whole pixels.
 void nameEntryClick(Game& g, int x, int y);
+
+extern const Screen kNameEntryScreen;
 
 }  // namespace mirandel

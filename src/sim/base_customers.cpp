@@ -5,10 +5,9 @@
 
 namespace mirandel {
 
-void baseCustomers(Game& g) {
-    GameState& s = g.s;
+void baseCustomers(GameState& s, RandomSource& random) {
     s.visitors = toLong(static_cast<double>(s.levelSum) * 80 + 50);
-    const double r = static_cast<double>(g.pf.random->below(5));
+    const double r = static_cast<double>(random.below(5));
     s.visitors = toLong(s.visitors * (1 + 0.001 * r));
 }
 

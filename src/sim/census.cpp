@@ -1,7 +1,8 @@
-// The census. Attraction kinds are tallied in tileAux used as a table of 256 counters (kind k at column
-// k mod 16, row k div 16), which is why the month clears that grid first.
+// The census. Attraction kinds are tallied in tileAux used as a table of 256 counters (kindTally), which is
+// why the month clears that grid first.
 #include "sim/census.h"
 
+#include "app/shared_fields.h"
 #include "park/catalogue.h"
 
 namespace mirandel {
@@ -12,32 +13,41 @@ constexpr int kCastleScoreCap = 17;
 
 // Trees, ponds, flowers and the attractions set in water or greenery.
 bool isNature(int c) {
-    return c == 2 || c == 3 || c == 4 || c == 20 || c == 22 || c == 32 || c == 48;
+    using namespace kinds;
+    return c == kTree || c == kPond || c == kFlowers || c == kFishingPond || c == kSwanBoats ||
+           c == kBobsleigh || c == kJungleCruise;
 }
 
 // Area an attraction takes by footprint: 1x1, 2x1, 2x2.
 constexpr int kFootprintArea[] = {1, 2, 4};
 
+// The level of an attraction kind as the ranking counts it: 5, 4 or 3 by kind number (the castle tour
+// counts as level 3), 0 for the others.
+int rankedLevel(int c) {
+    if (c >= 53 && c <= 59) return 5;
+    if (c >= 44 && c <= 52) return 4;
+    if ((c >= 34 && c <= 43) || c == kinds::kCastleTour) return 3;
+    return 0;
+}
+
 void countCell(GameState& s, int x, int y) {
     const int c = s.tileMap[x][y];
     s.tileVisitors[x][y] = 0;
     s.roadCrowd[x][y] = 0;
-    if (c == 5) ++s.toiletCount;
+    if (c == kinds::kToilet) ++s.toiletCount;
     if (isNature(c)) ++s.natureCount;
-    if (c >= 1 && c <= 8 && s.parkArea < 255) ++s.parkArea;
+    if (c >= kinds::kRoad && c <= kinds::kCastle && s.parkArea < 255) ++s.parkArea;
     if (isAttraction(c)) {
         s.attractionFeeSum += s.tileFee[x][y];
         ++s.attractionCount;
         const KindInfo& k = kindInfo(c);
         s.parkArea = static_cast<Short>(s.parkArea + kFootprintArea[k.footprint]);
         s.levelSum += k.level;
-        ++s.tileAux[c % 16][c / 16];
+        ++kindTally(s, c);
     }
-    if (c >= 53 && c <= 59) ++s.pickState[0];
-    if (c >= 44 && c <= 52) ++s.pickState[1];
-    if ((c >= 34 && c <= 43) || c == 9) ++s.pickState[2];
-    if (c == 8 || c == 9 || c == 56) {
-        s.castleScore = static_cast<Byte>(s.castleScore + (c == 8 ? 1 : 3));
+    if (const int level = rankedLevel(c)) ++attractionsOfLevel(s, level);
+    if (c == kinds::kCastle || c == kinds::kCastleTour || c == kinds::kPaoCastle) {
+        s.castleScore = static_cast<Byte>(s.castleScore + (c == kinds::kCastle ? 1 : 3));
         if (s.castleScore > kCastleScoreCap) s.castleScore = kCastleScoreCap;
     }
 }

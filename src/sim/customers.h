@@ -2,12 +2,13 @@
 // read from them. Each function is one link of the chain, in the order the month runs them.
 #pragma once
 
-#include "app/game.h"
+#include "app/game_state.h"
+#include "platform/platform.h"
 
 namespace mirandel {
 
 // Base count from the attraction levels, with up to 0.4 % chance growth.
-void baseCustomers(Game& g);
+void baseCustomers(GameState& s, RandomSource& random);
 // Many attractions of few kinds bore the customers (survey rating 1).
 void varietyFactor(GameState& s);
 // Costumed characters draw customers.
@@ -25,11 +26,11 @@ void upkeepPenalties(GameState& s);
 // Too little nature lowers popularity (survey rating 5).
 void natureFactor(GameState& s);
 // Popularity applied to the customers; the generator is reseeded.
-void applyPopularity(Game& g);
+void applyPopularity(GameState& s, RandomSource& random);
 
 // The whole chain from the base count to the popularity factor, with the advertising and concert steps
 // at their places.
-void parkCustomers(Game& g);
+void parkCustomers(GameState& s, RandomSource& random);
 
 // Toilets, cleanliness and safety ratings from the customers after every factor of the month.
 void serviceRatings(GameState& s);

@@ -3,7 +3,9 @@
 
 namespace mirandel {
 
-void countDevelopment(Game&) {}
-void checkDevelopment(Game&) {}
+void countDevelopment(GameState&) {}
+bool checkDevelopment(GameState&) {
+    return false;
+}
 
 }  // namespace mirandel

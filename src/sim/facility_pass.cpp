@@ -6,17 +6,16 @@
 #include <array>
 #include <cmath>
 
+#include "app/shared_fields.h"
 #include "park/catalogue.h"
 #include "sim/events.h"
 #include "sim/facility_tables.h"
+#include "sim/incidents.h"
 #include "sim/road_access.h"
-#include "ui/draw.h"
 
 namespace mirandel {
 
 namespace {
-
-constexpr int kToilet = 5;
 
 struct Facility {
     int x, y;
@@ -27,7 +26,7 @@ struct Facility {
 };
 
 bool isFacility(int c) {
-    return c >= 6 && c <= 59 && c != 8;
+    return c >= kinds::kRestaurant && c <= 59 && c != kinds::kCastle;
 }
 
 // Calls f(code) for every cell of the block of radius r around (x, y), cut at the map edges.
@@ -40,8 +39,7 @@ void forBlock(const GameState& s, int x, int y, int r, F f) {
 
 // Restaurants and shops against their reference price; a price too far from it costs customers, and they
 // never draw more customers than the park has.
-Long priceResponseOfStall(Game& g, const Facility& f, Long t, int reference) {
-    GameState& s = g.s;
+Long priceResponseOfStall(GameState& s, const Facility& f, Long t, int reference) {
     const double ratio = static_cast<double>(reference) / f.price;
     if (!(static_cast<float>(std::fabs(1 - ratio)) < 0.2f)) {
         t = toLong(t * ratio * 0.7);
@@ -55,16 +53,16 @@ Long priceResponseOfStall(Game& g, const Facility& f, Long t, int reference) {
     if (t < 0) t = 0;
     if (t > s.visitors) t = s.visitors;
     if (isShop(f.kind)) {
-        if (s.incident == 16) t = 0;  // harmful goods found in the shops
-        if (s.incident == 28) t = mulLong(t, 3);
+        if (s.incident == incident::kHarmfulGoods) t = 0;
+        if (s.incident == incident::kSouvenirBoom) t = mulLong(t, 3);
         ++s.shopCount;
     } else {
         // Nobody likes to eat beside a toilet: each one next to the restaurant halves its customers.
         forBlock(s, f.x, f.y, 1, [&](int, int, int c) {
-            if (c == kToilet) t = static_cast<Long>(divInt(t, 2));
+            if (c == kinds::kToilet) t = static_cast<Long>(divInt(t, 2));
         });
-        if (s.incident == 15) t = 0;  // food poisoning
-        if (s.incident == 27) t = mulLong(t, 3);
+        if (s.incident == incident::kFoodPoisoning) t = 0;
+        if (s.incident == incident::kThreeStars) t = mulLong(t, 3);
         ++s.restaurantCount;
     }
     return t;
@@ -74,7 +72,8 @@ Long priceResponseOfStall(Game& g, const Facility& f, Long t, int reference) {
 Long priceResponseOfAttraction(const GameState& s, const Facility& f, Long t) {
     const int e = s.parkFlags[2] % 30;
     if (e >= 13 && e <= 18 &&
-        ((f.kind == 33 && f.price < 20 * e - 209) || (f.kind == 52 && f.price < 30 * e - 289)))
+        ((f.kind == kinds::kShowSpace && f.price < 20 * e - 209) ||
+         (f.kind == kinds::kGrandTheatre && f.price < 30 * e - 289)))
         return t;
     if (f.level == 0) return t;
     const int fair = 10 * f.level;
@@ -87,19 +86,16 @@ Long priceResponseOfAttraction(const GameState& s, const Facility& f, Long t) {
 
 // An attraction that breaks down gets no customers and a spanner on the map. More customers per mechanic
 // make breakdowns likelier; with enough mechanics nothing is rolled at all.
-bool breaksDown(Game& g, const Facility& f) {
-    GameState& s = g.s;
+bool breaksDown(GameState& s, RandomSource& random, MonthView& view, const Facility& f) {
     const int mechanics = s.staffCount[1];
     if (s.monthHistory[0][1] == Currency() || !isAttraction(f.kind) || divInt(s.visitors, 500) < mechanics)
         return false;
     const std::int64_t k = divInt(divInt(s.visitors, 500), mechanics + 1) + 16;
-    const Byte roll = toByte(static_cast<double>(k) * g.pf.random->next());
+    const Byte roll = toByte(static_cast<double>(k) * random.next());
     if (roll <= 16) return false;
-    ++s.pickState[3];
+    ++idleCount(s);
     ++s.breakdownCount;
-    copyCell(g.surf.P1, g.surf.P3, 30 * f.x, 30 * f.y, 30, 30, 90, 450, CopyMode::Or);
-    copyCell(g.surf.P1, g.surf.P3, 30 * f.x, 30 * f.y, 30, 30, 60, 450, CopyMode::And);
-    g.pf.frontEnd->present();
+    view.showBreakdown({f.x, f.y});
     return true;
 }
 
@@ -125,7 +121,7 @@ void spillCrowds(GameState& s, const RoadOrder& reached, Long t) {
     std::array<int, 6> roads{};
     for (; within < reached.count; ++within) {
         const auto [x, y] = reached.cells[static_cast<std::size_t>(within)];
-        const std::size_t k = s.tileAux[x][y];
+        const std::size_t k = roadDistance(s, x, y);
         if (k > 5) break;
         if (roads[k] < kCrowdCap) ++roads[k];
     }
@@ -134,31 +130,31 @@ void spillCrowds(GameState& s, const RoadOrder& reached, Long t) {
         if (roads[k] > 0) share[k] = static_cast<Long>(divInt(toLong(t * kCrowdRate[k] / roads[k]), 5));
     for (int i = 0; i < within; ++i) {
         const auto [x, y] = reached.cells[static_cast<std::size_t>(i)];
-        const std::int64_t crowd = s.roadCrowd[x][y] + static_cast<std::int64_t>(share[s.tileAux[x][y]]);
+        const std::int64_t crowd =
+            s.roadCrowd[x][y] + static_cast<std::int64_t>(share[roadDistance(s, x, y)]);
         s.roadCrowd[x][y] =
             crowd < kCrowdCap ? toByte(static_cast<double>(crowd)) : static_cast<Byte>(kCrowdCap);
     }
 }
 
-Long customersOf(Game& g, const Facility& f) {
-    GameState& s = g.s;
+Long customersOf(GameState& s, RandomSource& random, MonthView& view, const Facility& f) {
     const Long visitors = s.visitors;
     Long t = toLong(visitors * kLevelShare[static_cast<std::size_t>(f.level)]);
     const int reference = kReferencePrice[static_cast<std::size_t>(f.kind)];
     if (f.price == 0)
         t = mulLong(t, 8 * f.level + 8);  // a free facility draws many more
     else if (reference != 0)
-        t = priceResponseOfStall(g, f, t, reference);
+        t = priceResponseOfStall(s, f, t, reference);
     else
         t = priceResponseOfAttraction(s, f, t);
 
     RoadOrder reached;
     const int d = roadAccess(s, f.x, f.y, f.size, &reached);
-    if (d == 0 || breaksDown(g, f)) {
-        if (d == 0) ++s.pickState[3];
+    if (d == 0 || breaksDown(s, random, view, f)) {
+        if (d == 0) ++idleCount(s);
         return 0;
     }
-    t = applyEventBonus(g, f.kind, t);
+    t = applyEventBonus(s, f.kind, t);
     if (isShop(f.kind) && d > 6) t = toLong(t * (d < 16 ? 1 - (d - 6) * 0.1 : 0.1));
     if (f.level >= 1 && f.level <= 4) t = distanceAndDensity(s, f, t, d);
 
@@ -168,7 +164,7 @@ Long customersOf(Game& g, const Facility& f) {
     t = toLong(t * kKindFactor[static_cast<std::size_t>(f.kind)]);
 
     spillCrowds(s, reached, t);
-    if (isRestaurant(f.kind) && s.incident != 15) {
+    if (isRestaurant(f.kind) && s.incident != incident::kFoodPoisoning) {
         std::int64_t nearby = 0;
         forBlock(s, f.x, f.y, 2, [&](int bx, int by, int) { nearby += s.roadCrowd[bx][by]; });
         t = addLong(t, 2 * nearby);
@@ -178,15 +174,14 @@ Long customersOf(Game& g, const Facility& f) {
 
 }  // namespace
 
-void facilityPass(Game& g) {
-    GameState& s = g.s;
+void facilityPass(GameState& s, RandomSource& random, MonthView& view) {
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) {
             const int c = s.tileMap[x][y];
             if (!isFacility(c)) continue;
             const KindInfo& k = kindInfo(c);
             const Facility f{x, y, c, k.level, k.footprint, s.tileFee[x][y]};
-            s.tileVisitors[x][y] = customersOf(g, f);
+            s.tileVisitors[x][y] = customersOf(s, random, view, f);
         }
 }
 

@@ -2,17 +2,19 @@
 // crowds it sends onto the roads; then the idle facilities and the walking figures.
 #pragma once
 
-#include "app/game.h"
+#include "app/game_state.h"
+#include "platform/platform.h"
+#include "sim/month_view.h"
 
 namespace mirandel {
 
 // Month step 19: tileVisitors of every facility anchor, roadCrowd of the roads, and the counts of idle
-// facilities (pickState 3), breakdowns and priced restaurants and shops.
-void facilityPass(Game& g);
+// facilities (idleCount), breakdowns and priced restaurants and shops.
+void facilityPass(GameState& s, RandomSource& random, MonthView& view);
 // Month step 20: many idle facilities lower the park's customers (survey rating 1 10..14); leaves in
-// pickState 3 the idle count the sales share out, 0 when they were few.
+// idleCount the number the sales share out, 0 when they were few.
 void idleFacilities(GameState& s);
-// Month step 20: walking figures on every crowded road cell.
-void paintWalkingFigures(Game& g);
+// Month step 20: walking figures on every crowded road cell, two draws for each figure.
+void walkingFigures(GameState& s, RandomSource& random, MonthView& view);
 
 }  // namespace mirandel

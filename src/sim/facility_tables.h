@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "park/catalogue.h"
+
 namespace mirandel {
 
 // Share of the park's customers a facility of level 0..5 draws.
@@ -14,12 +16,12 @@ constexpr int kTableKinds = 60;  // tile codes modulo 60
 // Reference price (units of 10 yen) of restaurants and souvenir shops; 0 for every other kind.
 constexpr std::array<int, kTableKinds> kReferencePrice = [] {
     std::array<int, kTableKinds> t{};
-    t[6] = 50;
-    t[10] = 100;
-    t[12] = 150;
-    t[7] = 40;
-    t[11] = 130;
-    t[13] = 220;
+    t[kinds::kRestaurant] = 50;
+    t[kinds::kWesternRestaurant] = 100;
+    t[kinds::kJapaneseRestaurant] = 150;
+    t[kinds::kShop] = 40;
+    t[kinds::kSweetsShop] = 130;
+    t[kinds::kSpecialtyShop] = 220;
     return t;
 }();
 
@@ -27,7 +29,7 @@ constexpr std::array<int, kTableKinds> kReferencePrice = [] {
 constexpr std::array<int, kTableKinds> kDensityWeight = [] {
     std::array<int, kTableKinds> t{};
     for (int k = 6; k < kTableKinds; ++k) t[k] = k <= 23 ? 1 : k <= 33 ? 2 : k <= 42 ? 3 : k <= 52 ? 4 : 5;
-    t[9] = 3;  // the castle tour weighs as a level-3 attraction
+    t[kinds::kCastleTour] = 3;  // the castle tour weighs as a level-3 attraction
     return t;
 }();
 
@@ -63,12 +65,5 @@ constexpr std::array<double, kTableKinds> kKindFactor = [] {
 constexpr std::array<double, 6> kCrowdRate = {0, 0.033, 0.020, 0.013, 0.007, 0.002};
 
 constexpr int kCrowdCap = 240;
-
-inline bool isRestaurant(int kind) {
-    return kind == 6 || kind == 10 || kind == 12;
-}
-inline bool isShop(int kind) {
-    return kind == 7 || kind == 11 || kind == 13;
-}
 
 }  // namespace mirandel

@@ -1,13 +1,15 @@
-// After the facility pass: the share of idle facilities, and the walking figures painted on the roads.
+// After the facility pass: the share of idle facilities, and the walking figures on the crowded roads.
 #include <algorithm>
+#include <array>
+#include <span>
 
+#include "app/shared_fields.h"
 #include "sim/facility_pass.h"
-#include "ui/draw.h"
 
 namespace mirandel {
 
 void idleFacilities(GameState& s) {
-    int idle = s.pickState[3];
+    int idle = idleCount(s);
     const int attractions = s.attractionCount;
     // Restaurants and shops count as idle too, yet the share is taken of the attractions alone.
     if (idle > attractions) idle = attractions - 1;
@@ -18,31 +20,31 @@ void idleFacilities(GameState& s) {
     } else {
         idle = 0;
     }
-    s.pickState[3] = static_cast<Byte>(idle);
+    idleCount(s) = static_cast<Byte>(idle);
 }
 
-void paintWalkingFigures(Game& g) {
-    GameState& s = g.s;
+void walkingFigures(GameState& s, RandomSource& random, MonthView& view) {
+    constexpr int kMostFigures = 30;
+    std::array<WalkingFigure, kMostFigures> figures{};
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) {
             const int v = s.roadCrowd[x][y];
             if (v == 0) continue;
             // Busier roads pack the figures closer: 4, 5 or 6 to a row.
             const int perRow = 4 + (v > 135) + (v > 167);
-            const int count = std::min(v / 8, 30);
+            const int count = std::min(v / 8, kMostFigures);
             for (int i = 1; i <= count; ++i) {
-                const int type = g.pf.random->below(3);
-                const int jitter = g.pf.random->below(14);
+                const int type = random.below(3);
+                const int jitter = random.below(14);
                 int offset = 0;
                 if (v > 135)
                     offset = v < 168 ? ((i - 1) % 5) * 6 : ((i - 1) % 6) * 5;
                 else
                     offset = ((i - 1) % 4) * 7 + 2;
                 const int top = 30 * y - (v > 199 ? 5 : 0) + ((i - 1) / perRow) * 5 + (v < 40 ? jitter : 0);
-                copyCell(g.surf.P1, g.surf.P3, 30 * x + offset, top, 7, 15, 33 + 9 * type, 15, CopyMode::Or);
-                copyCell(g.surf.P1, g.surf.P3, 30 * x + offset, top, 7, 15, 33 + 9 * type, 0, CopyMode::And);
+                figures[static_cast<std::size_t>(i - 1)] = {type, 30 * x + offset, top};
             }
-            g.pf.frontEnd->present();
+            view.showWalkingFigures(std::span(figures).first(static_cast<std::size_t>(count)));
         }
 }
 

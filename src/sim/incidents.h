@@ -1,28 +1,33 @@
-// Random incidents of the business month: the roll, their effects, and the message box on the map that
-// also announces the catastrophe ending the game.
+// Random incidents of the business month: the roll with the destruction it brings, their effects on
+// money and customers, and what is left of them at the end of the month, the meteor above all.
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "app/game.h"
+#include "app/game_state.h"
+#include "platform/platform.h"
+#include "sim/month_view.h"
 
 namespace mirandel {
 
-constexpr Byte kCatastrophe = 40;
+// Incident numbers the rules refer to: 1..16 are bad, 20..31 good, 40 the catastrophe.
+namespace incident {
+constexpr Byte kNone = 0;
+constexpr Byte kFoodPoisoning = 15;  // priced restaurants get no customers
+constexpr Byte kHarmfulGoods = 16;   // priced souvenir shops get no customers
+constexpr Byte kThreeStars = 27;     // priced restaurants' customers tripled
+constexpr Byte kSouvenirBoom = 28;   // priced souvenir shops' customers tripled
+constexpr Byte kCatastrophe = 40;    // the meteor that ends the game
+}  // namespace incident
 
-// Month step 3: this month's incident and the destruction it brings.
-void rollIncident(Game& g);
+// Month step 3: this month's incident and the facilities it destroys.
+void rollIncident(GameState& s, RandomSource& random, MonthView& view);
 // Month step 16: the incident's effect on money and customers.
-void applyIncidentEffects(Game& g);
+void applyIncidentEffects(GameState& s);
 // The message of the current incident ("" for none).
-std::string incidentMessage(const Game& g);
-// The message box on the map.
-void showIncidentBox(Game& g, std::string_view message);
+std::string incidentMessage(const GameState& s);
 // End of the month step: drops a restaurant or shop incident that met no priced restaurant or shop, then
-// shows the message; for the catastrophe it ends the game first.
-void settleIncident(Game& g);
-// The meteor: the map goes dark, the money and the park are gone and the title menu returns.
-void showCatastrophe(Game& g);
+// shows the message; the catastrophe first ends the game.
+void settleIncident(GameState& s, MonthView& view);
 
 }  // namespace mirandel

@@ -1,5 +1,6 @@
-// The business month, one step after another in a fixed order. Any value that does not fit its type on
-// the way aborts the month into the meteor catastrophe, which ends the game.
+// The business month, one step after another in a fixed order. It computes and writes the state; what
+// the player sees and hears of it goes through the view at the points the steps name. Any value that
+// does not fit its type on the way aborts the month into the meteor catastrophe, which ends the game.
 //
 // The month steps, as the other parts of the simulation refer to them:
 //   1 the month's working values cleared        16 incident effects on money and customers
@@ -8,8 +9,8 @@
 //   4 advertising booked                         19 facility pass
 //   5 census counters cleared                    20 idle facilities and walking figures
 //   6 census                                     21 sales and month history
-//   7 refusal of a park that cannot earn         22 figures, sales added to funds
-//   8 music                                      23 event line and event cost
+//   7 refusal of a park that cannot earn         22 sales added to funds, figures shown
+//   8 music                                      23 event cost and event line
 //   9 trading state                              24 trading buttons
 //  10 calendar and event offers                  25 running costs
 //  11 development counters                       26 bankruptcy
@@ -17,25 +18,22 @@
 //  13 figures frame                              28 the month is over
 //  14 park customers                             29 the catastrophe
 //  15 advertising multiplier
-#include <exception>
+#include "sim/month_step.h"
 
-#include "app/media.h"
-#include "app/title_menu.h"
+#include <exception>
+#include <string>
+
+#include "app/ui_mode.h"
+#include "park/catalogue.h"
 #include "sim/accounts.h"
 #include "sim/advertising.h"
-#include "sim/business.h"
 #include "sim/census.h"
 #include "sim/customers.h"
 #include "sim/development.h"
 #include "sim/events.h"
 #include "sim/facility_pass.h"
 #include "sim/incidents.h"
-#include "sim/month_screen.h"
 #include "sim/ranking.h"
-#include "story/bankruptcy.h"
-#include "story/story_goal.h"
-#include "ui/draw.h"
-#include "ui/money_display.h"
 
 namespace mirandel {
 
@@ -43,82 +41,82 @@ namespace {
 
 // Month steps 3 to 7: the incident, the advertising booking and the census. False when the park has
 // nothing that can earn this month.
-bool openPark(Game& g) {
-    GameState& s = g.s;
-    rollIncident(g);
-    bookAdvertising(g);
+bool openPark(GameState& s, RandomSource& random, MonthView& view) {
+    rollIncident(s, random, view);
+    bookAdvertising(s);
     resetCensus(s);
     takeCensus(s);
     return s.attractionCount != 0 && s.admissionFee != 0 && s.attractionFeeSum != 0;
 }
 
 // Month steps 8 to 13: music, the trading state, the calendar and the waiting box.
-void beginTrading(Game& g) {
-    GameState& s = g.s;
-    playSound(g, 1);
-    stopMusic(g);
-    startMusic(g);
-    showTradingState(g);
+void beginTrading(GameState& s, RandomSource& random, MonthView& view) {
+    view.startTradingMusic();
+    view.showTradingState();
     ++s.monthsElapsed;
-    offerEventPlans(g);
-    drawStatus(g);
-    countDevelopment(g);
-    showWaitingBox(g);
-    drawFiguresFrame(g);
+    offerEventPlans(s, random);
+    view.showStatus();
+    countDevelopment(s);
+    view.showWaitingBox();
+    view.showFiguresFrame();
 }
 
 // Month steps 14 to 21: the customers of the park and of every facility, and the sales.
-MonthSales trade(Game& g) {
-    GameState& s = g.s;
-    parkCustomers(g);
-    computeCustomersScore(g);
-    applyAdvertisingMultiplier(g);
-    applyIncidentEffects(g);
+MonthSales trade(GameState& s, RandomSource& random, MonthView& view) {
+    parkCustomers(s, random);
+    computeCustomersScore(s);
+    applyAdvertisingMultiplier(s);
+    applyIncidentEffects(s);
     s.funds = s.funds.floorYen();
-    applyEventEffect(g);
+    applyEventEffect(s);
     serviceRatings(s);
-    facilityPass(g);
+    facilityPass(s, random, view);
     idleFacilities(s);
-    paintWalkingFigures(g);
+    walkingFigures(s, random, view);
     return countSales(s);
 }
 
 // Bankruptcy: the screen, the reset and the title; a story game also hears the investor withdraw.
-void goBankrupt(Game& g) {
-    showBankruptcy(g);
-    newGame(g.s);
-    drawTitleMenu(g);
-    if (g.s.gameMode >= 1 && g.s.gameMode <= 3) showStoryFailure(g);
+void goBankrupt(GameState& s, MonthView& view) {
+    s.funds = Currency();
+    // The month's usual incident display comes after the bankruptcy test and never runs, so the incident
+    // is announced with the bankruptcy, without dropping the restaurant and shop incidents that met nothing.
+    view.showBankruptcy(incidentMessage(s));
+    newGame(s);
+    view.showTitleMenu();
+    if (s.gameMode >= 1 && s.gameMode <= 3) view.showStoryFailure();
 }
 
 // Month steps 22 to 27.
-void closeMonth(Game& g, const MonthSales& sales) {
-    GameState& s = g.s;
-    showMonthFigures(g, sales);
-    showEventLine(g);
-    drawTradingButtons(g);
+void closeMonth(GameState& s, RandomSource& random, MonthView& view, const MonthSales& sales) {
+    s.funds = (s.funds + sales.total).floorYen();
+    s.feeLastMonth = s.admissionFee;
+    const std::string event = lookupEvent(s.parkFlags[2] % 30);
+    s.monthCosts[1] = eventCost(event);
+    view.showMonthFigures({s.visitors, sales.total, sales.admission, s.salesByKind, s.breakdownCount,
+                           advertisingPercent(s), event});
+    view.showTradingButtons();
     chargeRunningCosts(s);
-    drawStatus(g);
-    if (s.funds < Currency()) return goBankrupt(g);
-    if (s.monthsElapsed >= kLastMonth) showEndOfOperation(g);
-    if (s.monthsElapsed % 12 == 0) runYearlyRanking(g);
-    recoverAdvertisingFreshness(g);
-    settleIncident(g);
+    view.showStatus();
+    if (s.funds < Currency()) return goBankrupt(s, view);
+    if (s.monthsElapsed >= kLastMonth) view.showEndOfOperation();
+    if (s.monthsElapsed % 12 == 0) runYearlyRanking(s, random, view);
+    recoverAdvertisingFreshness(s);
+    settleIncident(s, view);
 }
 
 // Month step 29: whatever went wrong, the meteor falls.
-void catastrophe(Game& g) {
-    g.s.incident = kCatastrophe;
-    recoverAdvertisingFreshness(g);
-    settleIncident(g);
+void catastrophe(GameState& s, MonthView& view) {
+    s.incident = incident::kCatastrophe;
+    recoverAdvertisingFreshness(s);
+    settleIncident(s, view);
 }
 
 }  // namespace
 
-void runMonthStep(Game& g) {
-    GameState& s = g.s;
-    s.uiMode = 1;
-    setTextColour(g.surf.P2, kBlack);
+void runMonthStep(GameState& s, RandomSource& random, MonthView& view) {
+    s.uiMode = mode::kTrading;
+    view.beginMonth();
     s.undoVisitors = 0;
     s.undoFee = 0;
     s.undoTile = 0;
@@ -126,18 +124,39 @@ void runMonthStep(Game& g) {
     s.hintIndex = 0;
     s.restaurantCount = 0;
     s.shopCount = 0;
-    s.incident = 0;
+    s.incident = incident::kNone;
     try {
-        if (!openPark(g)) {
-            s.uiMode = 4;
+        if (!openPark(s, random, view)) {
+            s.uiMode = mode::kMainMenu;
             return;
         }
-        beginTrading(g);
-        closeMonth(g, trade(g));
-    } catch (const std::exception&) {
-        // Every failure inside the month ends the same way, the overflow of a too large park above all.
-        catastrophe(g);
+        beginTrading(s, random, view);
+        closeMonth(s, random, view, trade(s, random, view));
+    } catch (const OverflowError&) {
+        // The park's numbers have outgrown their types: the end the rules give a too large park.
+        catastrophe(s, view);
+    } catch (const UnknownKindError&) {
+        // A tile code without a facility, as only a damaged saved game holds: the park cannot be counted.
+        catastrophe(s, view);
+    } catch (const std::exception& e) {
+        // Anything else is a fault of the program. The player still meets the meteor rather than a crash,
+        // but the fault is reported so that it cannot hide behind one.
+        view.reportFault(e.what());
+        catastrophe(s, view);
     }
+}
+
+void clearMonthOrders(GameState& s) {
+    s.adCount.fill(0);
+    s.parkFlags[2] = 0;
+    s.adEffect = {s.adEffect[1], s.adEffect[2], s.adEffect[3], 0};
+}
+
+bool hasAttraction(const GameState& s) {
+    for (const auto& column : s.tileMap)
+        for (Byte c : column)
+            if (isAttraction(c)) return true;
+    return false;
 }
 
 }  // namespace mirandel

@@ -5,21 +5,20 @@
 
 namespace mirandel {
 
-void parkCustomers(Game& g) {
-    GameState& s = g.s;
-    baseCustomers(g);
+void parkCustomers(GameState& s, RandomSource& random) {
+    baseCustomers(s, random);
     varietyFactor(s);
     characterFactor(s);
     castleFactor(s);
-    scaleDownAdvertising(g);
-    wearAdvertising(g);
+    scaleDownAdvertising(s);
+    wearAdvertising(s);
     admissionSatisfaction(s);
-    applyConcertAllowance(g);
+    applyConcertAllowance(s);
     attractionPriceSatisfaction(s);
     checkToiletAccess(s);
     upkeepPenalties(s);
     natureFactor(s);
-    applyPopularity(g);
+    applyPopularity(s, random);
 }
 
 }  // namespace mirandel

@@ -3,7 +3,7 @@
 
 namespace mirandel {
 
-void computeCustomersScore(Game&) {}
-void runYearlyRanking(Game&) {}
+void computeCustomersScore(GameState&) {}
+void runYearlyRanking(GameState&, RandomSource&, MonthView&) {}
 
 }  // namespace mirandel

@@ -5,17 +5,10 @@
 
 #include <array>
 
+#include "app/shared_fields.h"
+#include "park/catalogue.h"
+
 namespace mirandel {
-
-namespace {
-
-constexpr Byte kRoad = 1;
-
-bool inMap(int x, int y) {
-    return x >= 0 && x < kMapSize && y >= 0 && y < kMapSize;
-}
-
-}  // namespace
 
 RoadSeeds seedRoadAccess(GameState& s, int x, int y, int sizeClass) {
     for (auto& column : s.tileAux) column.fill(0);
@@ -41,8 +34,8 @@ RoadSeeds seedRoadAccess(GameState& s, int x, int y, int sizeClass) {
     RoadSeeds seeds;
     for (int i = 0; i < n; ++i) {
         const auto [cx, cy] = candidates[static_cast<std::size_t>(i)];
-        if (!inMap(cx, cy) || s.tileMap[cx][cy] != kRoad || s.tileAux[cx][cy] != 0) continue;
-        s.tileAux[cx][cy] = 1;
+        if (!onMap(cx, cy) || s.tileMap[cx][cy] != kinds::kRoad || roadDistance(s, cx, cy) != 0) continue;
+        roadDistance(s, cx, cy) = 1;
         seeds.cells[static_cast<std::size_t>(seeds.count++)] = {cx, cy};
     }
     return seeds;
@@ -59,18 +52,18 @@ int roadAccess(GameState& s, int x, int y, int sizeClass, RoadOrder* order) {
         queue[static_cast<std::size_t>(tail)] = seeds.cells[static_cast<std::size_t>(tail)];
     for (int head = 0; head < tail; ++head) {
         const auto [cx, cy] = queue[static_cast<std::size_t>(head)];
-        const int next = s.tileAux[cx][cy] + 1;
+        const int next = roadDistance(s, cx, cy) + 1;
         if (next > kMaxRoadDistance) break;  // the queue holds its cells in order of distance
         constexpr std::array<std::array<int, 2>, 4> kSteps = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
         for (const auto& [dx, dy] : kSteps) {
             const int nx = cx + dx, ny = cy + dy;
-            if (!inMap(nx, ny) || s.tileMap[nx][ny] != kRoad || s.tileAux[nx][ny] != 0) continue;
-            s.tileAux[nx][ny] = static_cast<Byte>(next);
+            if (!onMap(nx, ny) || s.tileMap[nx][ny] != kinds::kRoad || roadDistance(s, nx, ny) != 0) continue;
+            roadDistance(s, nx, ny) = static_cast<Byte>(next);
             queue[static_cast<std::size_t>(tail++)] = {nx, ny};
         }
     }
     reached.count = tail;
-    return s.tileAux[kEntranceX][kEntranceY];
+    return roadDistance(s, kEntranceX, kEntranceY);
 }
 
 }  // namespace mirandel

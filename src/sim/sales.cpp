@@ -1,4 +1,5 @@
 // The sales pass and the month history.
+#include "app/shared_fields.h"
 #include "park/catalogue.h"
 #include "sim/accounts.h"
 #include "sim/facility_tables.h"
@@ -8,7 +9,7 @@ namespace mirandel {
 MonthSales countSales(GameState& s) {
     s.salesByKind.fill(Currency());
     // Idle facilities beyond a fifth take the same share from every facility's customers.
-    const double kept = 1 - static_cast<double>(s.pickState[3]) / s.attractionCount;
+    const double kept = 1 - static_cast<double>(idleCount(s)) / s.attractionCount;
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) {
             const int c = s.tileMap[x][y];

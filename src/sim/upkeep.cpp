@@ -8,8 +8,6 @@ namespace mirandel {
 
 namespace {
 
-constexpr int kToilet = 5;
-
 // A shortage quotient q costs 10 % popularity per point, and at most 90 %.
 double shortageFactor(double q) {
     return q > 9 ? 0.1 : 1 - 0.1 * q;
@@ -24,7 +22,7 @@ void scalePopularity(GameState& s, double factor) {
 void checkToiletAccess(GameState& s) {
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y)
-            if (s.tileMap[x][y] == kToilet && roadAccess(s, x, y, kOneCell) == 0) --s.toiletCount;
+            if (s.tileMap[x][y] == kinds::kToilet && roadAccess(s, x, y, kOneCell) == 0) --s.toiletCount;
 }
 
 void upkeepPenalties(GameState& s) {
@@ -59,11 +57,10 @@ void natureFactor(GameState& s) {
     }
 }
 
-void applyPopularity(Game& g) {
-    GameState& s = g.s;
+void applyPopularity(GameState& s, RandomSource& random) {
     if (s.popularity < 0) s.popularity = 0.01f;
     s.visitors = toLong(s.visitors * static_cast<double>(s.popularity));
-    g.pf.random->reseedFromClock();
+    random.reseedFromClock();
 }
 
 }  // namespace mirandel

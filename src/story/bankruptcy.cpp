@@ -2,19 +2,16 @@
 #include "story/bankruptcy.h"
 
 #include "app/media.h"
-#include "sim/incidents.h"
 #include "ui/draw.h"
+#include "ui/map_view.h"
 #include "ui/money_display.h"
 
 namespace mirandel {
 
-void showBankruptcy(Game& g) {
-    g.s.funds = Currency();
+void showBankruptcy(Game& g, std::string_view incidentMessage) {
     drawStatus(g);
     stopMusic(g);
-    // The month's usual incident display comes after the bankruptcy test and never runs, so the incident
-    // is announced here, without dropping the restaurant and shop incidents that met nothing.
-    if (g.s.incident != 0) showIncidentBox(g, incidentMessage(g));
+    if (!incidentMessage.empty()) drawIncidentBox(g, incidentMessage);
     Surface& p = g.surf.P1;
     fillBox(p, 90, 150, 300, 120, kDarkBlue);
     setFontSize(p, 80);

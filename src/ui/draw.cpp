@@ -138,6 +138,11 @@ void printText(Surface& s, std::string_view text, int rightEdge) {
     printChars(s, chars, px, bold ? FontWeight::Bold : FontWeight::Regular, 0, rightEdge);
 }
 
+void printAt(Surface& s, int x, int y, std::string_view text, int rightEdge) {
+    setCursor(s, x, y);
+    printText(s, text, rightEdge);
+}
+
 void printInCells(Surface& s, std::string_view text, int cellWidth) {
     const int px = pointsToPixels(s.text.sizePt);
     printChars(s, decodeUtf8(text), px, FontWeight::Regular, cellWidth, INT_MAX);

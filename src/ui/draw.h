@@ -28,6 +28,8 @@ void setFontSize(Surface& s, int points);
 void printText(Surface& s, std::string_view text, int rightEdge = INT_MAX);
 // Prints each character centred in a cell of cellWidth pixels, whatever its own width.
 void printInCells(Surface& s, std::string_view text, int cellWidth);
+// Sets the print position and prints there: the way nearly every text of the game is placed.
+void printAt(Surface& s, int x, int y, std::string_view text, int rightEdge = INT_MAX);
 // Prints the text twice: in the shadow colour at (x + dx, y + dy), then in the front colour at (x, y); in
 // cells of cellWidth pixels when it is above 0.
 void printWithShadow(Surface& s, int x, int y, std::string_view text, int shadow, int front, int dx, int dy,

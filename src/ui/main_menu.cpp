@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "park/placement_menu.h"
+#include "app/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/panel_widgets.h"
 
@@ -28,10 +28,6 @@ constexpr std::array<MenuRow, 10> kRows = {{
     {339, "      収支情報"},
     {364, " ｾｰﾌﾞ/ﾛｰﾄﾞ/ﾗﾝｸ"},
 }};
-
-bool hasBackButton(int mode) {
-    return isPlacementTab(mode) || (mode >= 31 && mode <= 34);
-}
 }  // namespace
 
 void drawMainMenu(Game& g) {
@@ -40,8 +36,7 @@ void drawMainMenu(Game& g) {
     drawButton(g, 97, "      営業開始");
     // The construction group sits on a light-green backing under its heading.
     fillBox(p, 8, 121, 131, 162, kLightGreen);
-    setCursor(p, 49, 124);
-    printText(p, "施設設置");
+    printAt(p, 49, 124, "施設設置");
     for (const MenuRow& r : kRows) drawButton(g, r.y, r.label);
 }
 
@@ -49,7 +44,7 @@ void clearCommandArea(Game& g) {
     setTextColour(g.surf.P2, kBlack);
     drawPanelFill(g, 90, 389);
     g.pf.frontEnd->present();
-    if (hasBackButton(g.s.uiMode)) drawButton(g, 94, "        戻る");
+    if (mode::hasBackButton(g.s.uiMode)) drawButton(g, 94, "        戻る");
 }
 
 }  // namespace mirandel

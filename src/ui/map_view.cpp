@@ -9,13 +9,21 @@
 
 namespace mirandel {
 
-namespace {
-void copySprite(Game& g, int kind, int x, int y) {
-    const KindInfo& k = kindInfo(kind);
-    copyCell(g.surf.P1, g.surf.P3, 30 * x, 30 * y, spriteWidth(k), spriteHeight(k), 30 * k.spriteCol,
-             30 * k.spriteRow);
+void paintKindSprite(Surface& dest, const Surface& P3, const KindInfo& k, int x, int y) {
+    copyCell(dest, P3, x, y, spriteWidth(k), spriteHeight(k), sheet::kCell * k.spriteCol,
+             sheet::kCell * k.spriteRow);
 }
-}  // namespace
+
+void drawMapNotice(Surface& map, int top, std::string_view text, int textColour, int boxColour) {
+    setTextColour(map, textColour);
+    fillBox(map, 240, top, 230, 19, boxColour);
+    frameBox(map, 239, top - 1, 232, 21, kLightGreen);
+    printAt(map, 250, top + 4, text);
+}
+
+void drawIncidentBox(Game& g, std::string_view message) {
+    drawMapNotice(g.surf.P1, 110, message, kWhite, kDarkGreen);
+}
 
 void redrawMap(Game& g) {
     // Columns outer, rows inner: a larger sprite is painted at its anchor before the cells it covers come
@@ -29,7 +37,7 @@ void redrawMap(Game& g) {
                          sheet::kEmptyTileY);
                 frameBox(g.surf.P1, 30 * x, 30 * y, 29, 29, kDarkBlue);
             } else if (code <= kKindCount) {
-                copySprite(g, code, x, y);
+                paintKindSprite(g.surf.P1, g.surf.P3, kindInfo(code), 30 * x, 30 * y);
             }
         }
     g.pf.frontEnd->present();
@@ -43,7 +51,7 @@ void drawEmptyBoard(Game& g) {
             copyCell(g.surf.P1, g.surf.P3, 30 * x, 15 * t, 30, 15, sheet::kGroundX, sheet::kGroundY);
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) frameBox(g.surf.P1, 30 * x, 30 * y, 29, 29, kDarkBlue);
-    copySprite(g, 1, kEntranceX, kEntranceY);
+    paintKindSprite(g.surf.P1, g.surf.P3, kindInfo(kinds::kRoad), 30 * kEntranceX, 30 * kEntranceY);
     g.pf.frontEnd->present();
     drawStatus(g);
 }

@@ -2,8 +2,8 @@
 #include "ui/money_display.h"
 
 #include "app/text.h"
-#include "screens/monthly_report.h"
 #include "ui/draw.h"
+#include "ui/monthly_report.h"
 
 namespace mirandel {
 

@@ -1,6 +1,6 @@
 // The base of the in-process game tests: each test gets a fresh directory of its own, made current so that
 // the game takes it as its start-up directory, and one replay session to run script lines against and to
-// read the game state, the surfaces and what was heard directly.
+// read the game state, the surfaces and what was heard directly. A fault the game reports fails the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +30,10 @@ class GameSessionTest : public ::testing::Test {
         session_ = std::make_unique<ReplaySession>();
     }
     void TearDown() override {
+        // The game survives the faults it catches, so that a player never sees a crash; a test must not.
+        if (session_)
+            for (const std::string& fault : session_->frontEnd().takeFaults())
+                ADD_FAILURE() << "the game reported a fault: " << fault;
         session_.reset();
         if (!oldDir_.empty()) std::filesystem::current_path(oldDir_);
         if (dir_.empty()) return;

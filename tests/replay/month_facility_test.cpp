@@ -21,7 +21,7 @@ class FacilityPass : public MonthTest {
 TEST_F(FacilityPass, DistanceFactorAndDensity) {
     for (int y = 10; y <= 15; ++y) road(8, y);
     place(14, 8, 9, 10);
-    facilityPass(game());
+    facilityPass(state(), session().random(), view());
     EXPECT_EQ(state().tileVisitors[8][9], 246);
     EXPECT_EQ(state().tileAux[8][15], 6);
     // Crowds: round(246 x 0.033) = 8 and round(246 x 0.02) = 5 give 1 each on the first two roads.
@@ -32,7 +32,7 @@ TEST_F(FacilityPass, DistanceFactorAndDensity) {
     place(15, 7, 9, 10);
     place(16, 9, 9, 10);
     state().roadCrowd = {};
-    facilityPass(game());
+    facilityPass(state(), session().random(), view());
     EXPECT_EQ(state().tileVisitors[8][9], 295);
     // The neighbours touch no road: idle, no customers.
     EXPECT_EQ(state().tileVisitors[7][9], 0);
@@ -47,11 +47,11 @@ TEST_F(FacilityPass, IdenticalAttractionsNearbyShareCustomers) {
     road(8, 13);
     place(14, 7, 14, 10);
     place(14, 9, 14, 10);
-    facilityPass(game());
+    facilityPass(state(), session().random(), view());
     EXPECT_EQ(state().tileVisitors[7][14], 197);
     EXPECT_EQ(state().tileVisitors[9][14], 197);
     place(14, 9, 13, 10);
-    facilityPass(game());
+    facilityPass(state(), session().random(), view());
     EXPECT_EQ(state().tileVisitors[7][14], 131);
     EXPECT_EQ(state().tileVisitors[9][14], 131);
     EXPECT_EQ(state().tileVisitors[9][13], 131);
@@ -76,7 +76,7 @@ TEST_F(FacilityPass, RestaurantBesideToilets) {
         if (c.toilets >= 2) place(5, 9, 13);
         state().roadCrowd = {};
         state().restaurantCount = 0;
-        facilityPass(game());
+        facilityPass(state(), session().random(), view());
         EXPECT_EQ(state().tileVisitors[8][14], c.customers);
         EXPECT_EQ(state().restaurantCount, 1);
     }
@@ -88,7 +88,7 @@ TEST_F(FacilityPass, RestaurantBesideToilets) {
 // comes back doubled: 217.
 TEST_F(FacilityPass, StallPriceComparedInSinglePrecision) {
     place(10, 8, 14, 125);
-    facilityPass(game());
+    facilityPass(state(), session().random(), view());
     EXPECT_EQ(state().tileVisitors[8][14], 217);
 }
 
@@ -97,7 +97,7 @@ TEST_F(FacilityPass, StallPriceComparedInSinglePrecision) {
 // leaves no crowd and the month goes on.
 TEST_F(FacilityPass, ShopPricedFarBelowItsReferenceDrawsNobody) {
     place(13, 8, 14, 1);
-    facilityPass(game());
+    facilityPass(state(), session().random(), view());
     EXPECT_EQ(state().tileVisitors[8][14], 0);
     EXPECT_EQ(state().roadCrowd[8][15], 0);
     EXPECT_EQ(state().shopCount, 1);
@@ -108,7 +108,7 @@ TEST_F(FacilityPass, ShopPricedFarBelowItsReferenceDrawsNobody) {
 TEST_F(FacilityPass, FreeRestaurantIgnoresToilets) {
     place(6, 8, 14, 0);
     place(5, 7, 14);
-    facilityPass(game());
+    facilityPass(state(), session().random(), view());
     EXPECT_EQ(state().tileVisitors[8][14], 3160);
     EXPECT_EQ(state().restaurantCount, 0);
 }
@@ -117,7 +117,7 @@ TEST_F(FacilityPass, FreeRestaurantIgnoresToilets) {
 // round(109 x (1 - 3 x 0.001)) = round(108.67) = 109; factor 0.8: round(87.2) = 87.
 TEST_F(FacilityPass, AttractionPricedAboveFair) {
     place(14, 8, 14, 30);
-    facilityPass(game());
+    facilityPass(state(), session().random(), view());
     EXPECT_EQ(state().tileVisitors[8][14], 87);
 }
 
@@ -128,7 +128,7 @@ TEST_F(FacilityPass, BreakdownRoll) {
     place(15, 9, 15, 10);
     state().monthHistory[0][1] = Currency::fromYen(1000);
     queue({0.99, 0.5});  // 17.82 -> 18 breaks; 9 runs
-    facilityPass(game());
+    facilityPass(state(), session().random(), view());
     EXPECT_EQ(state().breakdownCount, 1);
     EXPECT_EQ(state().pickState[3], 1);
     EXPECT_EQ(state().tileVisitors[7][15], 0);
@@ -137,7 +137,7 @@ TEST_F(FacilityPass, BreakdownRoll) {
     state().staffCount[1] = 2;
     state().breakdownCount = 0;
     queue({0.99, 0.99});
-    facilityPass(game());
+    facilityPass(state(), session().random(), view());
     EXPECT_EQ(state().breakdownCount, 0);
 }
 
@@ -146,7 +146,7 @@ TEST_F(FacilityPass, BreakdownRollAboveAByteOverflows) {
     state().visitors = 200'000;  // K = 400 + 16; 416 x 0.75 = 312 does not fit a byte
     state().monthHistory[0][1] = Currency::fromYen(1000);
     queue({0.75});
-    EXPECT_THROW(facilityPass(game()), OverflowError);
+    EXPECT_THROW(facilityPass(state(), session().random(), view()), OverflowError);
 }
 
 struct IdleCase {
@@ -212,7 +212,7 @@ TEST_F(FacilityPass, WalkingFiguresOnCrowdedRoads) {
         const Image before = game().surf.P1.img;
         for (int i = 0; i < c.figures; ++i) queue({0.0, 0.0});
         queue({0.625});
-        paintWalkingFigures(game());
+        walkingFigures(state(), session().random(), view());
         EXPECT_EQ(session().random().next(), 0.625);
         const Image& after = game().surf.P1.img;
         bool changedInside = false, changedOutside = false;

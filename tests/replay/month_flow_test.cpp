@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "month_session.h"
-#include "sim/business.h"
+#include "screens/trading_screen.h"
 #include "sim/customers.h"
 #include "ui/surface.h"
 
@@ -90,7 +90,7 @@ TEST_F(MonthFlow, BaseCountWithChance) {
     for (const Case& c : cases) {
         state().levelSum = c.levelSum;
         queue({c.rnd});
-        baseCustomers(game());
+        baseCustomers(state(), session().random());
         EXPECT_EQ(state().visitors, c.visitors) << c.levelSum << " " << c.rnd;
     }
 }
@@ -127,7 +127,7 @@ TEST_F(MonthFlow, AMonthThatCannotEarnIsRefusedSilently) {
         state().admissionFee = static_cast<Short>(c.admissionFee);
         place(c.withAttraction ? 14 : 6, 8, 14, c.attractionFee);
         session().effects().takeLog();
-        runMonthStep(game());
+        tradeMonth(game());
         EXPECT_EQ(state().uiMode, 4);
         EXPECT_EQ(state().monthsElapsed, 0);
         EXPECT_EQ(state().funds, Currency::fromYen(10'000'000));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "month_session.h"
-#include "sim/business.h"
+#include "screens/trading_screen.h"
 #include "ui/surface.h"
 
 namespace mirandel::testing {

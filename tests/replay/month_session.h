@@ -3,9 +3,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 
 #include "game_session.h"
 #include "park/catalogue.h"
+#include "screens/trading_screen.h"
 
 namespace mirandel::testing {
 
@@ -37,6 +39,14 @@ class MonthTest : public GameSessionTest {
     void queue(std::initializer_list<double> draws) {
         for (double r : draws) session().random().queue(r);
     }
+    // The game's own view of the month, for the tests that run single steps of it.
+    TradingView& view() {
+        if (!view_) view_ = std::make_unique<TradingView>(game());
+        return *view_;
+    }
+
+  private:
+    std::unique_ptr<TradingView> view_;
 };
 
 }  // namespace mirandel::testing

@@ -11,9 +11,10 @@
 #include <sstream>
 
 #include "app/text.h"
+#include "app/ui_mode.h"
 #include "park/catalogue.h"
 #include "platform/headless/replay.h"
-#include "sim/business.h"
+#include "screens/trading_screen.h"
 #include "sim/road_access.h"
 #include "story/level_gate.h"
 
@@ -251,14 +252,14 @@ SavedPark buildPark(const ParkDesign& d) {
     s.funds = d.funds;
     s.admissionFee = static_cast<Short>(d.fee);
     for (int i = 0; i < 4; ++i) s.staffCount[i] = static_cast<Byte>(d.staff[i]);
-    s.uiMode = 1;
+    s.uiMode = mode::kTrading;
     for (int month = 1; month <= d.trade; ++month) {
         const Currency before = s.funds;
         if (month > 1) monthStartReset(g);
         for (int i = 0; i < 4; ++i) s.adCount[i] = static_cast<Byte>(d.ads[i]);
-        runMonthStep(g);
+        tradeMonth(g);
         if (trace) traceMonth(d, s);
-        if (s.uiMode != 1 || s.monthsElapsed != month)
+        if (s.uiMode != mode::kTrading || s.monthsElapsed != month)
             throw DesignError(d.source + ": the park did not get through month " + std::to_string(month) +
                               " (refused, bankrupt or the catastrophe) with " + before.text() + " yen");
     }

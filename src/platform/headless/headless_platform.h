@@ -6,26 +6,33 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
 
 namespace mirandel {
 
-// A window that is never seen. The timer starts enabled, as the real window's does.
+// A window that is never seen. The timer starts enabled, as the real window's does. Reported faults are
+// kept until taken, so that a run or a test can fail on them.
 class HeadlessFrontEnd : public FrontEnd {
   public:
     void present() override {}
     void pumpEvents() override {}
     void setTimerEnabled(bool on) override { timerEnabled_ = on; }
     void quit() override { quitRequested_ = true; }
+    void reportFault(std::string_view what) override { faults_.emplace_back(what); }
 
     bool timerEnabled() const { return timerEnabled_; }
     bool quitRequested() const { return quitRequested_; }
+    // The faults reported since the last call.
+    std::vector<std::string> takeFaults() { return std::exchange(faults_, {}); }
 
   private:
     bool timerEnabled_ = true;
     bool quitRequested_ = false;
+    std::vector<std::string> faults_;
 };
 
 // Milliseconds since the run began. Time moves 100 ms per timer tick, and also 1 ms per reading, so a

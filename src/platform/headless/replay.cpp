@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "app/state_fields.h"
-#include "park/map_press.h"
+#include "control/entry_points.h"
 #include "platform/freetype/freetype_font.h"
 #include "ui/map_view.h"
-#include "ui/panel_dispatch.h"
 #include "ui/png.h"
 
 namespace mirandel {
@@ -283,6 +282,9 @@ bool ReplaySession::runLine(std::string_view line) {
         if (!tokens[0].quoted && tokens[0].text == c.name) command = &c;
     if (!command) throw ScriptError("unknown command '" + tokens[0].text + "'");
     if (!command->run(*this, tokens) || frontEnd_.quitRequested()) over_ = true;
+    // The game survives its faults, but a run must not: a fault would hide behind an ordinary ending.
+    if (const std::vector<std::string> faults = frontEnd_.takeFaults(); !faults.empty())
+        throw GameFault("a fault was caught: " + faults.front());
     return !over_;
 }
 

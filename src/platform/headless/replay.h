@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "control/entry_points.h"
 #include "platform/headless/headless_platform.h"
 
 namespace mirandel {
@@ -22,6 +23,12 @@ namespace mirandel {
 class ScriptError : public std::runtime_error {
   public:
     explicit ScriptError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// The game reported a fault it caught and survived while a line ran (FrontEnd::reportFault).
+class GameFault : public std::runtime_error {
+  public:
+    explicit GameFault(const std::string& what) : std::runtime_error(what) {}
 };
 
 // One run: the headless platform, the game in the current directory, and where the script has got to.
@@ -33,8 +40,8 @@ class ReplaySession {
     ReplaySession& operator=(const ReplaySession&) = delete;
 
     // Carries out one script line. Returns false once the run is over (`exit`, or the game asked to quit),
-    // after which no more lines may be run. Throws ScriptError for a line that is wrong; whatever the game
-    // itself throws passes through.
+    // after which no more lines may be run. Throws ScriptError for a line that is wrong and GameFault when
+    // the game reported a fault while it ran; whatever the game itself throws passes through.
     bool runLine(std::string_view line);
     // Runs the start-up if it has not run yet; false when the game quit while starting.
     bool start();
@@ -64,7 +71,8 @@ class ReplaySession {
 
 // Runs a whole script in the current directory, which is also the game's directory. Messages go to err.
 // Returns 0 when the script ran to its end, to `exit`, or until the game quit by itself; 2 for a line that
-// is wrong (the message names its number); 1 when the game cannot run (FatalError) or fails.
+// is wrong (the message names its number); 1 when the game cannot run (FatalError), fails, or reports a
+// fault.
 int runReplay(std::string_view script, std::ostream& err);
 
 }  // namespace mirandel

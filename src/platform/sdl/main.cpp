@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "app/game.h"
+#include "control/entry_points.h"
 #include "platform/freetype/freetype_font.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_effects.h"

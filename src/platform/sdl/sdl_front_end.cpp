@@ -2,6 +2,8 @@
 // game expects; presses that arrive while a handler runs wait in SDL's queue until it returns.
 #include "platform/sdl/sdl_front_end.h"
 
+#include <cstdio>
+
 #include "ui/sprite_sheet.h"
 #include "ui/surface.h"
 
@@ -89,6 +91,11 @@ void SdlFrontEnd::present() {
 bool SdlFrontEnd::surfacesChangedSincePresent() const {
     const Surfaces& s = game_->surf;
     return s.F1.img.px != shownF1_ || s.P1.img.px != shownP1_ || s.P2.img.px != shownP2_;
+}
+
+void SdlFrontEnd::reportFault(std::string_view what) {
+    std::fprintf(stderr, "mirandel: a fault was caught and the game went on: %.*s\n",
+                 static_cast<int>(what.size()), what.data());
 }
 
 void SdlFrontEnd::setTimerEnabled(bool on) {

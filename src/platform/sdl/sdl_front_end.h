@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game.h"
+#include "control/entry_points.h"
 #include "platform/platform.h"
 
 namespace mirandel {
@@ -34,6 +36,8 @@ class SdlFrontEnd : public FrontEnd {
     void pumpEvents() override;
     void setTimerEnabled(bool on) override;
     void quit() override { quitRequested_ = true; }
+    // Written to standard error; the game goes on.
+    void reportFault(std::string_view what) override;
 
   private:
     static int SDLCALL takeCloseRequests(void* self, SDL_Event* e);

@@ -1,19 +1,19 @@
 // The window's load: frame, textures, title banner, a fresh game and the title menu, in that order.
-#include "app/game.h"
-#include "app/title_menu.h"
+#include "control/entry_points.h"
+#include "park/catalogue.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
 #include "ui/sprite_sheet.h"
+#include "ui/title_menu.h"
 
 namespace mirandel {
 
 namespace {
 
 void buildEmptyGroundTile(Game& g) {
-    paintScaled(g.surf.P3, g.surf.sheet, sheet::kEmptyTileX, sheet::kEmptyTileY, 30, 15, sheet::kGroundX,
-                sheet::kGroundY, 30, 15);
-    paintScaled(g.surf.P3, g.surf.sheet, sheet::kEmptyTileX, sheet::kEmptyTileY + 15, 30, 15, sheet::kGroundX,
-                sheet::kGroundY, 30, 15);
+    for (int half : {0, 15})
+        paintScaled(g.surf.P3, g.surf.sheet, sheet::kEmptyTileX, sheet::kEmptyTileY + half, 30, 15,
+                    sheet::kGroundX, sheet::kGroundY, 30, 15);
 }
 
 void paintWindowFrame(Game& g) {
@@ -46,8 +46,7 @@ void drawTitleBanner(Game& g) {
     setFontSize(m, 9);
     setTextColour(m, kBlack);
     fillBox(m, 371, 212, 52, 11, kLightGreen);
-    setCursor(m, 372, 212);
-    printText(m, "ver1.021", 423);  // inside its box
+    printAt(m, 372, 212, "ver1.021", 423);  // inside its box
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ void startUp(Game& g, const std::string& currentDir) {
     paintWindowFrame(g);
     g.s.appDir = currentDir;
     redrawMap(g);
-    g.s.tileMap[kEntranceX][kEntranceY] = 1;
+    g.s.tileMap[kEntranceX][kEntranceY] = kinds::kRoad;
     // The window itself is shown by the front end once start-up has drawn everything.
     buildButtonFace(g);
     drawTitleBanner(g);

@@ -1,8 +1,8 @@
-// Title menu and the return to the title by a right-click on the gate icon.
-#include "app/title_menu.h"
+// The title menu: free build and the story on top, the LOAD group with the three slots below.
+#include "ui/title_menu.h"
 
-#include "app/media.h"
 #include "app/text.h"
+#include "app/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/panel_widgets.h"
 
@@ -10,27 +10,17 @@ namespace mirandel {
 
 void drawTitleMenu(Game& g) {
     Surface& p = g.surf.P2;
-    g.s.uiMode = 0;
+    g.s.uiMode = mode::kTitle;
     setTextColour(p, kBlack);
     coverPanelWithEmptyGround(g);
     drawButton(g, 9, "      自由作成");
     drawButton(g, 34, "ストーリーを初めから");
     fillBox(p, 6, 61, 134, 91, kOliveBrown);
-    setCursor(p, 52, 65);
-    printText(p, "ＬＯＡＤ");
+    printAt(p, 52, 65, "ＬＯＡＤ");
     drawButton(g, 81, padLabel(g.s.slotLabels[0]));
     drawButton(g, 106, padLabel(g.s.slotLabels[1]));
     drawButton(g, 131, padLabel(g.s.slotLabels[2]));
     g.pf.frontEnd->present();
-}
-
-void onFramePress(Game& g, MouseButton b, double x, double y) {
-    // The gate icon on the frame's bottom strip leads back to the title, from the idle main menu only.
-    if (g.s.uiMode != 4 || b != MouseButton::Right || !(x > 249 && x < 281) || !(y > 487)) return;
-    newGame(g.s);
-    drawTitleMenu(g);
-    g.s.uiMode = 0;
-    stopMusic(g);
 }
 
 }  // namespace mirandel

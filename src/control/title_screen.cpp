@@ -1,13 +1,16 @@
 // Title items: a free-build park or a story from its first stage, both named first; after the story's
-// ending a right press on free build carries on with the finished park.
-#include "app/title_actions.h"
+// ending a right press on free build carries on with the finished park. Loading the three slots and the
+// entries of the park-data collection join the item table with saved games.
+#include "control/title_screen.h"
 
 #include <string>
 
 #include "app/media.h"
+#include "app/shared_fields.h"
 #include "app/text.h"
+#include "app/ui_mode.h"
 #include "save/name_entry.h"
-#include "sim/business.h"
+#include "screens/trading_screen.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
@@ -19,11 +22,10 @@ namespace mirandel {
 
 namespace {
 
-constexpr int kEndingShown = 250;   // uiMode after the story's ending
 constexpr int kBonusPending = 250;  // monthsElapsed while a title-screen bonus waits for the next park
 
 void continueClearedPark(Game& g) {
-    g.s.uiMode = 4;
+    g.s.uiMode = mode::kMainMenu;
     monthStartReset(g);
     drawHeaderBackground(g);
     drawCaption(g);
@@ -35,10 +37,10 @@ void continueClearedPark(Game& g) {
     drawDataLabel(g, "ﾃﾞｰﾀ" + midChars("？１２３", std::size_t(g.s.currentSlot) + 1, 1));
 }
 
-void startFreeBuild(Game& g, MouseButton b) {
+void startFreeBuild(Game& g, const Press& p) {
     g.s.gameMode = 4;
-    g.s.pickState[0] = 0;
-    if (b == MouseButton::Right && g.s.uiMode == kEndingShown && g.s.monthsElapsed < kBonusPending &&
+    titleItem(g.s) = kFreeBuildItem;
+    if (p.right() && g.s.uiMode == mode::kEndingLive && g.s.monthsElapsed < kBonusPending &&
         g.s.funds > Currency()) {
         return continueClearedPark(g);
     }
@@ -51,9 +53,9 @@ void startFreeBuild(Game& g, MouseButton b) {
     }
 }
 
-void startStory(Game& g) {
+void startStory(Game& g, const Press&) {
     g.s.gameMode = 1;
-    g.s.pickState[0] = 1;
+    titleItem(g.s) = kStoryItem;
     newGame(g.s);
     openNameEntry(g);
 }
@@ -63,23 +65,32 @@ void enterGame(Game& g) {
     playSound(g, 1);
     startMusic(g);
     setFontSize(g.surf.P1, 9);
-    paintScaled(g.surf.F1, g.surf.sheet, 250, 489, 30, 30, sheet::kGateX, sheet::kGateY, 30, 30);
+    paintScaled(g.surf.F1, g.surf.sheet, 250, 489, sheet::kCell, sheet::kCell, sheet::kGateX, sheet::kGateY,
+                sheet::kCell, sheet::kCell);
     g.pf.frontEnd->present();
+}
+
+struct Item {
+    Rect rect;  // any x of the panel's width
+    void (*action)(Game& g, const Press& p);
+};
+
+constexpr Item kItems[] = {
+    {{-kOpen, 9, kOpen, 27}, &startFreeBuild},  // "      自由作成"
+    {{-kOpen, 34, kOpen, 52}, &startStory},     // "ストーリーを初めから"
+};
+
+void onTitlePress(Game& g, const Press& p) {
+    if (g.s.uiMode == mode::kEndingLive) stopMusic(g);
+    const Item* item = buttonAt(kItems, p.x, p.y);
+    if (!item) return;
+    item->action(g, p);
+    enterGame(g);
 }
 
 }  // namespace
 
-void onTitlePress(Game& g, MouseButton b, double y) {
-    if (g.s.uiMode == kEndingShown) stopMusic(g);
-    // Loading the three slots and the entries of the park-data collection join this list with saved games.
-    if (y > 9 && y < 27) {
-        startFreeBuild(g, b);
-    } else if (y > 34 && y < 52) {
-        startStory(g);
-    } else {
-        return;
-    }
-    enterGame(g);
-}
+// The title bonuses of the map arrive with the story's ending.
+constinit const Screen kTitleScreen = {"title", &mode::isTitleScreen, &onTitlePress, nullptr};
 
 }  // namespace mirandel

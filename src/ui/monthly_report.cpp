@@ -1,5 +1,5 @@
 // The monthly box. Its figures come with the business month; until then the header draws nothing here.
-#include "screens/monthly_report.h"
+#include "ui/monthly_report.h"
 
 namespace mirandel {
 

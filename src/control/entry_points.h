@@ -1,0 +1,26 @@
+// Every way into the game that a front end has: the window's load and unload, a press on each surface,
+// and the 100 ms timer. The SDL program and the replay driver call these and nothing below them.
+#pragma once
+
+#include <string>
+
+#include "app/game.h"
+
+namespace mirandel {
+
+// The window's load: builds every surface, reads the progress, resets the game and draws the title.
+void startUp(Game& g, const std::string& currentDir);
+// A press anywhere in the client area (client pixels), routed to the map, the side panel or the frame.
+void onWindowPress(Game& g, MouseButton b, double x, double y);
+// A press on the side panel, in its pixels: the rules every mode shares, then the screen of the mode.
+void onPanelPress(Game& g, MouseButton b, double x, double y);
+// A press on the map, in its pixels: the screen of the mode, given the cell it fell on.
+void onMapPress(Game& g, MouseButton b, double x, double y);
+// A press on the window's own surface outside the panels: the hidden way back to the title.
+void onFramePress(Game& g, MouseButton b, double x, double y);
+// The 100 ms timer.
+void onTimerTick(Game& g);
+// The window's unload.
+void exitGame(Game& g);
+
+}  // namespace mirandel

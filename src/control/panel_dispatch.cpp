@@ -1,0 +1,49 @@
+// Side-panel dispatch. The rules that hold in every mode are tried first, in their fixed order, and the
+// first that matches acts; a press that none takes goes to the screen that owns the mode. Ranges are
+// strict; presses that match nothing do nothing and make no sound.
+#include <array>
+
+#include "app/media.h"
+#include "app/ui_mode.h"
+#include "control/entry_points.h"
+#include "control/screen_table.h"
+#include "park/placement.h"
+#include "park/placement_menu.h"
+#include "screens/trading_screen.h"
+#include "ui/main_menu.h"
+#include "ui/map_view.h"
+
+namespace mirandel {
+
+namespace {
+
+constexpr Rect kBackButton{-kOpen, 97, kOpen, 115};  // "        戻る", at any x of the panel's width
+
+void backToMainMenu(Game& g) {
+    g.s.uiMode = mode::kMainMenu;
+    playSound(g, 1);
+    clearCommandArea(g);
+    redrawMap(g);
+    drawMainMenu(g);
+}
+
+}  // namespace
+
+void onPanelPress(Game& g, MouseButton b, double x, double y) {
+    g.pf.frontEnd->pumpEvents();
+    const Press p{b, x, y};
+    const int m = g.s.uiMode;
+    // The hidden park-data collection (a right press in the lower-right corner of the title) comes first
+    // once saved games exist.
+    if (pressTradingButton(g, p)) return;
+    if (x < 10 || x > 140) return;
+    g.s.rightButton = p.right() ? 1 : 0;
+    if (mode::takesBackPress(m) && kBackButton.contains(x, y)) return backToMainMenu(g);
+    if (mode::isPlacementTab(m) && kNextButton.contains(x, y)) return nextPlacementTab(g);
+    // An undo that cannot be made leaves the press to the screen, where the row matches nothing.
+    if (mode::isPlacementTab(m) && kUndoButton.contains(x, y) && canUndoPlacement(g.s))
+        return undoPlacement(g);
+    if (const Screen* screen = screenOwning(m); screen && screen->onPanelPress) screen->onPanelPress(g, p);
+}
+
+}  // namespace mirandel

@@ -1,0 +1,35 @@
+// One row per screen. A new screen adds its row here; the dispatchers need no other change.
+#include "control/screen_table.h"
+
+#include <array>
+
+#include "control/title_screen.h"
+#include "park/inspection.h"
+#include "park/placement_menu.h"
+#include "park/type_choice.h"
+#include "save/name_entry.h"
+#include "screens/main_menu_screen.h"
+#include "screens/trading_screen.h"
+
+namespace mirandel {
+
+namespace {
+
+constexpr std::array<const Screen*, 7> kScreens = {
+    &kTitleScreen,      &kTradingScreen,   &kNameEntryScreen,  &kMainMenuScreen,
+    &kTypeChoiceScreen, &kPlacementScreen, &kInspectionScreen,
+};
+
+}  // namespace
+
+std::span<const Screen* const> screens() {
+    return kScreens;
+}
+
+const Screen* screenOwning(int mode) {
+    for (const Screen* s : kScreens)
+        if (s->owns(mode)) return s;
+    return nullptr;
+}
+
+}  // namespace mirandel

@@ -1,0 +1,66 @@
+// The main menu's presses. The stage box of the header and the rows of the meeting, the survey, the
+// finance report and the save menu stay silent until the story and those screens arrive.
+#include "screens/main_menu_screen.h"
+
+#include "app/media.h"
+#include "app/shared_fields.h"
+#include "app/ui_mode.h"
+#include "park/inspection.h"
+#include "park/placement_menu.h"
+#include "save/name_entry.h"
+#include "screens/trading_screen.h"
+#include "story/level_gate.h"
+#include "ui/draw.h"
+#include "ui/main_menu.h"
+
+namespace mirandel {
+
+namespace {
+
+// The level gate keeps tabs the story has not reached shut; the others tab has no level.
+template <Byte Tab>
+void openTab(Game& g) {
+    if (!isLevelAllowed(g.s, mode::tabLevel(Tab))) return;
+    g.s.uiMode = Tab;
+    playSound(g, 1);
+    clearCommandArea(g);
+    openPlacementTab(g, Tab);
+}
+
+void renamePark(Game& g) {
+    playSound(g, 1);
+    fillBox(g.surf.P2, 5, 91, 137, 65, kDarkBlue);
+    titleItem(g.s) = kFreeBuildItem;
+    openNameEntry(g);
+}
+
+struct Row {
+    Rect rect;  // rows cover the panel's width
+    void (*action)(Game& g);
+};
+
+constexpr Row kRows[] = {
+    {{-kOpen, 98, kOpen, 116}, &startBusiness},  // "      営業開始", without a sound of its own
+    {{-kOpen, -kOpen, kOpen, 35}, &renamePark},  // the caption
+    {{-kOpen, 137, kOpen, 155}, &openTab<mode::tabOfLevel(1)>},
+    {{-kOpen, 162, kOpen, 180}, &openTab<mode::tabOfLevel(2)>},
+    {{-kOpen, 187, kOpen, 205}, &openTab<mode::tabOfLevel(3)>},
+    {{-kOpen, 212, kOpen, 230}, &openTab<mode::tabOfLevel(4)>},
+    {{-kOpen, 237, kOpen, 255}, &openTab<mode::tabOfLevel(5)>},
+    {{-kOpen, 262, kOpen, 280}, &openTab<mode::kOtherTab>},
+};
+
+void onMainMenuPress(Game& g, const Press& p) {
+    if (const Row* row = buttonAt(kRows, p.x, p.y)) row->action(g);
+}
+
+void onMainMenuMapPress(Game& g, const Press& p, Cell cell) {
+    if (p.right()) openInspection(g, cell.x, cell.y);
+}
+
+}  // namespace
+
+constinit const Screen kMainMenuScreen = {"main menu", &mode::equals<mode::kMainMenu>, &onMainMenuPress,
+                                          &onMainMenuMapPress};
+
+}  // namespace mirandel
