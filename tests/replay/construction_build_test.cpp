@@ -156,6 +156,39 @@ TEST_F(ConstructionTest, UndoNeedsARecordAndAPlacedFacility) {
     EXPECT_EQ(state().tileMap[15][15], 3);
 }
 
+// An undo record from a damaged saved game can ask for what cannot be done: an old price beyond a byte, a
+// kind without a record at the anchor, or a refund beyond the currency's range. Such an undo is refused
+// like any other press that is not allowed: no sound, and nothing changes.
+TEST_F(ConstructionTest, AnUndoThatCannotBeMadeIsRefusedSilently) {
+    struct Case {
+        const char* what;
+        const char* damage;
+    };
+    const Case cases[] = {
+        {"old price beyond a byte", "set undoFee 256"},
+        {"no record for the kind at the anchor", "set tileMap 4 4 58"},
+        {"refund beyond the currency's range", "set funds 922337203685477"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        openTab(21);
+        mapCell(4, 4);
+        ASSERT_EQ(state().undoAvailable, 1);
+        run(c.damage);
+        const GameState before = state();
+        effects();
+        panel(70, 165);
+        EXPECT_EQ(effects(), Sounds{});
+        EXPECT_EQ(state().tileMap, before.tileMap);
+        EXPECT_EQ(state().tileFee, before.tileFee);
+        EXPECT_EQ(state().funds, before.funds);
+        EXPECT_EQ(state().selection, before.selection);
+        EXPECT_EQ(state().undoAvailable, 1);
+    }
+}
+
 struct TypeCase {
     int kind;
     int months;

@@ -157,6 +157,29 @@ TEST_F(ConstructionTest, WhileTheWindowIsOpenOnlyItsButtonsAndBackAnswer) {
     EXPECT_EQ(int(state().uiMode), 4);
 }
 
+// The inspected anchor is kept in two cells of tileAux, which the business month uses for tables of its
+// own. A window found open with a row or column there that names no cell changes no price, and still
+// closes.
+TEST_F(ConstructionTest, AnInspectedAnchorOffTheMapChangesNoPrice) {
+    for (const char* damage : {"set tileAux 15 13 255", "set tileAux 15 14 16"}) {
+        SCOPED_TRACE(damage);
+        TearDown();
+        SetUp();
+        openTab(21);
+        mapCell(2, 2);
+        mapCell(2, 2, true);
+        ASSERT_EQ(int(state().uiMode), 61);
+        run(damage);
+        const Grid<Byte> fees = state().tileFee;
+        effects();
+        for (double button : {kUp, kUpOne, kDownOne, kDown}) map(button, kButtonsY);
+        EXPECT_EQ(state().tileFee, fees);
+        EXPECT_EQ(effects(), Sounds{});
+        map(kOk, kButtonsY);
+        EXPECT_EQ(int(state().uiMode), 21);
+    }
+}
+
 TEST_F(ConstructionTest, TheWindowShowsItsBoxButtonsSpriteAndPrice) {
     openTab(21);
     run("set selection 21");

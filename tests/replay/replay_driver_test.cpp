@@ -151,6 +151,19 @@ TEST_F(ReplayTest, NothingRunsAfterExit) {
     EXPECT_FALSE(fs::exists(dir() / "after.json"));
 }
 
+// The game survives the faults it catches, so that a player never meets a crash; a run must not, or the
+// fault would pass as an ordinary ending. The line during which one was reported fails with it.
+TEST_F(ReplayTest, AFaultTheGameReportedFailsTheLine) {
+    run("tick");
+    session().frontEnd().reportFault("a broken invariant");
+    try {
+        session().runLine("tick");
+        ADD_FAILURE() << "the line passed";
+    } catch (const GameFault& e) {
+        EXPECT_NE(std::string(e.what()).find("a broken invariant"), std::string::npos);
+    }
+}
+
 TEST_F(ReplayTest, EachDumpCarriesOnlyWhatWasHeardSinceThePreviousOne) {
     ASSERT_TRUE(session().start());
     session().effects().play(2, "S2.WAV", false);
