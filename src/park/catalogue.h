@@ -15,26 +15,28 @@ constexpr int kKindCount = 57;
 
 // The kinds the rules single out by number; the others are known by their records alone.
 namespace kinds {
-constexpr int kRoad = 1;
-constexpr int kTree = 2;
-constexpr int kPond = 3;
-constexpr int kFlowers = 4;
-constexpr int kToilet = 5;
-constexpr int kRestaurant = 6;  // ハンバーガー屋, the first type; 10 and 12 are the others
-constexpr int kShop = 7;        // キャラクターグッズ屋, the first type; 11 and 13 are the others
-constexpr int kCastle = 8;
-constexpr int kCastleTour = 9;
-constexpr int kWesternRestaurant = 10;
-constexpr int kSweetsShop = 11;
-constexpr int kJapaneseRestaurant = 12;
-constexpr int kSpecialtyShop = 13;
-constexpr int kFishingPond = 20;
-constexpr int kSwanBoats = 22;
-constexpr int kBobsleigh = 32;
-constexpr int kShowSpace = 33;
-constexpr int kJungleCruise = 48;
-constexpr int kGrandTheatre = 52;
-constexpr int kPaoCastle = 56;
+enum Kind : int {
+    kRoad = 1,
+    kTree = 2,
+    kPond = 3,
+    kFlowers = 4,
+    kToilet = 5,
+    kRestaurant = 6,  // ハンバーガー屋, the first type; 10 and 12 are the others
+    kShop = 7,        // キャラクターグッズ屋, the first type; 11 and 13 are the others
+    kCastle = 8,
+    kCastleTour = 9,
+    kWesternRestaurant = 10,
+    kSweetsShop = 11,
+    kJapaneseRestaurant = 12,
+    kSpecialtyShop = 13,
+    kFishingPond = 20,
+    kSwanBoats = 22,
+    kBobsleigh = 32,
+    kShowSpace = 33,
+    kJungleCruise = 48,
+    kGrandTheatre = 52,
+    kPaoCastle = 56,
+};
 }  // namespace kinds
 
 // Raised for a kind that has no record: a tile code that only a damaged saved game can hold.
