@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/media.h"
 #include "app/shared_fields.h"
@@ -43,6 +44,8 @@ constexpr std::array<PriceButton, 4> kButtons = {{
     {priceButton(327, 20), 330, "減", -10, 9, kAny},
 }};
 constexpr Rect kOkButton = priceButton(354, 48);
+
+constexpr std::pair<int, std::string_view> kHeadings[] = {{278, "名前"}, {293, "前月の客数"}, {308, "料金"}};
 
 // The price of the inspected facility, or nullptr when no anchor is kept (the dialog was never opened
 // since the cells that keep it were last used for something else).
@@ -96,9 +99,7 @@ void openInspection(Game& g, int cx, int cy) {
     g.dialog.selectionBeforeInspection = s.selection;
     s.selection = static_cast<Byte>(kind);
     setTextColour(m, kYellow);
-    printAt(m, 251, 278, "名前");
-    printAt(m, 251, 293, "前月の客数");
-    printAt(m, 251, 308, "料金");
+    for (const auto& [y, heading] : kHeadings) printAt(m, 251, y, heading);
     setTextColour(m, kWhite);
     printAt(m, 286, 278, recordName(facilityRecord(kind)));
     setInspectedAnchor(s, a);

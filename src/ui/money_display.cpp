@@ -34,20 +34,15 @@ void drawStatus(Game& g) {
     Surface& p = g.surf.P2;
     setTextColour(p, kYellow);
     fillBox(p, 3, 58, 141, 31, kDarkGreen);
-    setCursor(p, 7, 60);
-    printText(p, "営業日数    年     ヶ月");
-    setCursor(p, 7, 77);
-    printText(p, "資金");
+    printAt(p, 7, 60, "営業日数    年     ヶ月");
+    printAt(p, 7, 77, "資金");
     setTextColour(p, kWhite);
     int months = g.s.monthsElapsed;
-    setCursor(p, months >= 120 ? 58 : 61, 60);
-    printText(p, numberText(months / 12));
-    setCursor(p, months % 12 >= 10 ? 93 : 97, 60);
-    printText(p, numberText(months % 12));
-    setCursor(p, 36, 77);
+    printAt(p, months >= 120 ? 58 : 61, 60, numberText(months / 12));
+    printAt(p, months % 12 >= 10 ? 93 : 97, 60, numberText(months % 12));
     // Funds from a damaged file can be wider than the box; they stay inside it.
     constexpr int kStatusBoxRight = 144;
-    printText(p, formatManYen(g.s.funds), kStatusBoxRight);
+    printAt(p, 36, 77, formatManYen(g.s.funds), kStatusBoxRight);
 }
 
 void drawHeader(Game& g) {
@@ -55,8 +50,7 @@ void drawHeader(Game& g) {
     setTextColour(p, kBlack);
     fillBox(p, 5, 35, 43, 18, kLightGreen);
     fillBox(p, 53, 35, 42, 18, kLightGreen);
-    setCursor(p, 7, 39);
-    printText(p, "工事中");
+    printAt(p, 7, 39, "工事中");
     setCursor(p, g.s.gameMode == 4 ? 53 : 55, 39);
     // The stage box ends at x 95.
     constexpr int kStageBoxRight = 95;
@@ -73,8 +67,7 @@ void drawDataLabel(Game& g, std::string_view text) {
     Surface& p = g.surf.P2;
     setTextColour(p, kBlack);
     fillBox(p, 100, 35, 43, 18, kLightGreen);
-    setCursor(p, text == "ＮＥＷ" ? 104 : 102, 39);
-    printText(p, text);
+    printAt(p, text == "ＮＥＷ" ? 104 : 102, 39, text);
 }
 
 }  // namespace mirandel
