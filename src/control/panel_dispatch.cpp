@@ -1,8 +1,6 @@
 // Side-panel dispatch. The rules that hold in every mode are tried first, in their fixed order, and the
 // first that matches acts; a press that none takes goes to the screen that owns the mode. Ranges are
 // strict; presses that match nothing do nothing and make no sound.
-#include <array>
-
 #include "app/media.h"
 #include "app/ui_mode.h"
 #include "control/entry_points.h"

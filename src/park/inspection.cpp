@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "app/media.h"
 #include "app/shared_fields.h"
@@ -45,7 +44,7 @@ constexpr std::array<PriceButton, 4> kButtons = {{
 }};
 constexpr Rect kOkButton = priceButton(354, 48);
 
-constexpr std::pair<int, std::string_view> kHeadings[] = {{278, "名前"}, {293, "前月の客数"}, {308, "料金"}};
+constexpr Label kHeadings[] = {{251, 278, "名前"}, {251, 293, "前月の客数"}, {251, 308, "料金"}};
 
 // The price of the inspected facility, or nullptr when no anchor is kept (the dialog was never opened
 // since the cells that keep it were last used for something else).
@@ -99,7 +98,7 @@ void openInspection(Game& g, int cx, int cy) {
     g.dialog.selectionBeforeInspection = s.selection;
     s.selection = static_cast<Byte>(kind);
     setTextColour(m, kYellow);
-    for (const auto& [y, heading] : kHeadings) printAt(m, 251, y, heading);
+    printLabels(m, kHeadings);
     setTextColour(m, kWhite);
     printAt(m, 286, 278, recordName(facilityRecord(kind)));
     setInspectedAnchor(s, a);

@@ -118,9 +118,8 @@ void drawCard(Game& g, int kind) {
     const std::string_view record = cardRecord(g, kind);
     fillBox(m, 242, 272, 235, 85, kDarkGreen);
     setTextColour(m, kYellow);
-    const std::array<std::pair<int, std::string_view>, 3> headings = {
-        {{278, "名前"}, {293, "設置費用"}, {308, "内容"}}};
-    for (const auto& [y, text] : headings) printAt(m, 251, y, text);
+    constexpr Label kHeadings[] = {{251, 278, "名前"}, {251, 293, "設置費用"}, {251, 308, "内容"}};
+    printLabels(m, kHeadings);
     setTextColour(m, kWhite);
     printAt(m, 286, 278, recordName(record));
     for (int line = 1; line <= 3; ++line) printAt(m, 286, 293 + 15 * line, recordLine(record, line));

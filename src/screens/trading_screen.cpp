@@ -27,11 +27,6 @@ namespace {
 constexpr Rect kContinueButton{14, 102, 134, 120};      // "営業続行"
 constexpr Rect kConstructionButton{14, 123, 134, 141};  // "工事に入る"
 
-struct Label {
-    int x, y;
-    std::string_view text;
-};
-
 constexpr Label kFigureLabels[] = {
     {10, 147, "客数"},           {10, 162, "売上合計"},         {15, 192, "(入園料売上)"},
     {15, 222, "(ｱﾄﾗｸｼｮﾝ売上)"},  {15, 252, "(レストラン売上)"}, {15, 282, "(みやげ屋売上)"},
@@ -44,10 +39,6 @@ constexpr Label kEndOfOperation[] = {
     {127, 163, "これ以上、営業する事はできません。"},
     {202, 192, "ＴＨＥ  ＥＮＤ"},
 };
-
-void printLabels(Surface& s, std::span<const Label> labels) {
-    for (const Label& l : labels) printAt(s, l.x, l.y, l.text);
-}
 
 // A masked sprite as the game paints it: OR with the white-on-black part, then AND with the coloured one.
 void paintMasked(Game& g, int x, int y, int w, int h, int orX, int orY, int andX, int andY) {

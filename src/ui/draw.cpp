@@ -143,6 +143,10 @@ void printAt(Surface& s, int x, int y, std::string_view text, int rightEdge) {
     printText(s, text, rightEdge);
 }
 
+void printLabels(Surface& s, std::span<const Label> labels) {
+    for (const Label& l : labels) printAt(s, l.x, l.y, l.text);
+}
+
 void printInCells(Surface& s, std::string_view text, int cellWidth) {
     const int px = pointsToPixels(s.text.sizePt);
     printChars(s, decodeUtf8(text), px, FontWeight::Regular, cellWidth, INT_MAX);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <climits>
+#include <span>
 #include <string_view>
 
 #include "ui/surface.h"
@@ -30,6 +31,13 @@ void printText(Surface& s, std::string_view text, int rightEdge = INT_MAX);
 void printInCells(Surface& s, std::string_view text, int cellWidth);
 // Sets the print position and prints there: the way nearly every text of the game is placed.
 void printAt(Surface& s, int x, int y, std::string_view text, int rightEdge = INT_MAX);
+// A fixed text at its place: screens print their lists of labels from tables of these.
+struct Label {
+    int x;
+    int y;
+    std::string_view text;
+};
+void printLabels(Surface& s, std::span<const Label> labels);
 // Prints the text twice: in the shadow colour at (x + dx, y + dy), then in the front colour at (x, y); in
 // cells of cellWidth pixels when it is above 0.
 void printWithShadow(Surface& s, int x, int y, std::string_view text, int shadow, int front, int dx, int dy,
