@@ -60,7 +60,11 @@ std::filesystem::path collectionIndexPath(const std::filesystem::path& base) {
 }
 
 std::filesystem::path collectionParkPath(const std::filesystem::path& base, int i) {
-    return base / "DATA" / ("Z" + std::to_string(i) + ".DAT");
+    // Built by appending: GCC 12 warns (-Wrestrict) about a literal + std::string in optimised builds.
+    std::string name = "Z";
+    name += std::to_string(i);
+    name += ".DAT";
+    return base / "DATA" / name;
 }
 
 }  // namespace mirandel

@@ -196,7 +196,11 @@ WriteStatus writeSlotFile(const std::filesystem::path& path, const SavedPark& pa
 
 std::string slotFileName(int slot) {
     if (slot < 0 || slot > 2) throw std::out_of_range("slot " + std::to_string(slot));
-    return "Y" + std::to_string(slot + 1) + ".DAT";
+    // Built by appending: GCC 12 warns (-Wrestrict) about a literal + std::string in optimised builds.
+    std::string name = "Y";
+    name += std::to_string(slot + 1);
+    name += ".DAT";
+    return name;
 }
 
 void applyTamperPenalty(GameState& s) {

@@ -90,14 +90,22 @@ void expectArgs(const std::vector<Token>& tokens, std::size_t min, std::size_t m
 
 std::string jsonArray(const std::vector<std::string>& items) {
     std::string out = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + jsonString(items[i]);
-    return out + "]";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ',';
+        out += jsonString(items[i]);
+    }
+    out += ']';
+    return out;
 }
 
 std::string jsonArray(const std::vector<int>& items) {
     std::string out = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + std::to_string(items[i]);
-    return out + "]";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ',';
+        out += std::to_string(items[i]);
+    }
+    out += ']';
+    return out;
 }
 
 // Each command checks its whole line before the game starts up or is touched, and returns false when
@@ -262,9 +270,8 @@ bool ReplaySession::start() {
     if (!started_) {
         started_ = true;
         std::error_code ec;
-        std::string dir = std::filesystem::current_path(ec).string();
-        if (ec) dir = ".";
-        startUp(game_, dir);
+        const std::filesystem::path dir = std::filesystem::current_path(ec);
+        startUp(game_, ec ? std::string(".") : dir.string());
     }
     return !frontEnd_.quitRequested();
 }
