@@ -86,7 +86,7 @@ TEST(ProgressFile, CodesLabelsAndDamageFallBackAsTheyShould) {
         {"only the first line counts", "\"1020\",\"a\",\"b\",\"c\"\n\"9999\",\"\x81\"",
          progress(2, "a", "b", "c"), ReadError::kNone},
         {"non-CP932 bytes", "\"1040\",\"\x81\",\"b\",\"c\"\r\n", defaults, ReadError::kBadEncoding},
-        {"binary garbage", std::string("\x00\xff\x81\x7f,\x85\x40,,", 12), defaults, ReadError::kBadEncoding},
+        {"binary garbage", std::string("\x00\xff\x81\x7f,\x85\x40,,", 9), defaults, ReadError::kBadEncoding},
         {"a long label is kept", cp932("\"1020\",\"ミランデルパークですよ長い\",\"b\",\"c\""),
          progress(2, "ミランデルパークですよ長い", "b", "c"), ReadError::kNone},
     };
