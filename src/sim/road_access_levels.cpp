@@ -10,7 +10,7 @@ namespace mirandel {
 int roadAccessByLevels(GameState& s, int x, int y, int sizeClass) {
     seedRoadAccess(s, x, y, sizeClass);
     auto reach = [&](int nx, int ny, int k) {
-        if (!onMap(nx, ny)) return false;
+        if (nx < 0 || nx >= kMapSize || ny < 0 || ny >= kMapSize) return false;
         if (s.tileMap[nx][ny] != kinds::kRoad || roadDistance(s, nx, ny) != 0) return false;
         roadDistance(s, nx, ny) = static_cast<Byte>(k + 1);
         return true;
