@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "app/shipped_data.h"
+
 namespace mirandel {
 
 namespace {
@@ -84,6 +86,16 @@ std::string findMediaFile(const std::string& path) {
             return it->path().string();
     }
     return {};
+}
+
+std::string findMediaFileOrShipped(const std::string& path) {
+    std::string found = findMediaFile(path);
+    if (!found.empty()) return found;
+    const std::filesystem::path shipped = shippedDataDir();
+    if (shipped.empty()) return {};
+    std::string name = path;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return findMediaFile((shipped / "media" / std::filesystem::path(name).filename()).string());
 }
 
 }  // namespace mirandel

@@ -31,4 +31,9 @@ MusicCommand parseMusicCommand(std::string_view command);
 // differently. Returns the path of the regular file that exists, or an empty string.
 std::string findMediaFile(const std::string& path);
 
+// What the devices play: the file the game names, found as findMediaFile finds it, or when it is not
+// there, the copy of that file name shipped with the game (its media/ folder); an empty string when
+// neither exists.
+std::string findMediaFileOrShipped(const std::string& path);
+
 }  // namespace mirandel

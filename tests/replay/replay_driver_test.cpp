@@ -241,12 +241,20 @@ TEST(ScriptedRandom, ReseedsFollowTheSeedAndTheClock) {
     EXPECT_NE(r.next(), first);
 }
 
+// The headless device is the window's timed device with a silent output, on the run's clock; the timing
+// itself is tested with the device (timed_music_test.cpp).
 TEST_F(ReplayTest, MusicDeviceKeepsTheStateOfARealOne) {
     fs::create_directory(dir() / "my dir");
-    writeFile(dir() / "my dir" / "a_084gmw.mid", "MThd");
+    // One quarter note at the default tempo: 500 ms.
+    writeFile(dir() / "my dir" / "a_084gmw.mid",
+              std::string("MThd\0\0\0\6\0\0\0\1\1\xE0"
+                          "MTrk\0\0\0\x0D\0\x90\x3C\x64\x83\x60\x80\x3C\0\0\xFF\x2F\0",
+                          35));
     const std::string shipped = (dir() / "my dir").string() + "\\A_084gmw.Mid";
-    const std::string missing = (dir() / "my dir" / "B_034gmw.Mid").string();
-    HeadlessMusic music;
+    // Not in the folder, nor among the files shipped with the game.
+    const std::string missing = (dir() / "my dir" / "C_000gmw.Mid").string();
+    DeterministicClock clock;
+    HeadlessMusic music(clock);
     std::vector<std::string> sent;
     auto step = [&](const std::string& command, int code, const char* reply) {
         SCOPED_TRACE(command);
@@ -263,12 +271,17 @@ TEST_F(ReplayTest, MusicDeviceKeepsTheStateOfARealOne) {
     step("status bgm mode", 1, nullptr);
     step("open " + shipped + " alias bgm", 0, nullptr);  // blanks in the path, other case, backslash
     step("open " + shipped + " alias bgm", 1, nullptr);  // the alias is taken
+    EXPECT_TRUE(music.isOpen());
     step("play bgm notify", 0, nullptr);
-    step("status bgm mode", 0, "stopped");  // nothing is ever heard
+    step("status bgm mode", 0, "playing");
+    clock.advance(500);
+    step("status bgm mode", 0, "stopped");  // past the last note
     step("seek bgm to start", 0, nullptr);
+    step("play bgm notify", 0, nullptr);
     step("STOP bgm", 0, nullptr);
     step("status bgm mode", 0, "stopped");
     step("CLOSE bgm", 0, nullptr);
+    EXPECT_FALSE(music.isOpen());
     step("status bgm mode", 1, nullptr);
     step("CLOSE bgm", 1, nullptr);
     step("open " + shipped + " alias bgm", 0, nullptr);

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "app/shipped_data.h"
+
 namespace mirandel {
 namespace {
 
@@ -149,6 +151,19 @@ TEST_F(FindMediaFile, ABareFileNameIsLookedForInTheCurrentDirectory) {
     EXPECT_EQ(fs::path(otherCase).filename(), "a_084gmw.mid");
     EXPECT_TRUE(fs::equivalent(fs::path(dir()) / otherCase, fs::path(dir()) / "a_084gmw.mid"));
     EXPECT_EQ(missing, "");
+}
+
+TEST_F(FindMediaFile, WhatTheGamesFolderLacksComesFromTheCopiesShippedWithTheGame) {
+    const fs::path shipped = shippedDataDir() / "media";
+    ASSERT_FALSE(shippedDataDir().empty());
+    // The folder's own copy comes first, even where the game ships one.
+    EXPECT_EQ(findMediaFileOrShipped(dir() + "\\A_084gmw.Mid"), dir() + "/a_084gmw.mid");
+    // Missing there, or only a directory of that name: the shipped copy, whatever the spelling asked for.
+    EXPECT_EQ(fs::path(findMediaFileOrShipped(dir() + "\\S2.WAV")), shipped / "S2.WAV");
+    EXPECT_EQ(fs::path(findMediaFileOrShipped(dir() + "/b_034GMW.mid")), shipped / "B_034gmw.Mid");
+    EXPECT_EQ(fs::path(findMediaFileOrShipped((root_ / "no dir").string() + "\\S1.WAV")), shipped / "S1.WAV");
+    // Neither has it.
+    EXPECT_EQ(findMediaFileOrShipped(dir() + "/S9.WAV"), "");
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
-// The headless platform services: scripted chance, a silent music device that keeps its state, and the
+// The headless platform services: scripted chance, a silent music device timed like the window's, and the
 // logs of what the game asked to be heard.
 #include "platform/headless/headless_platform.h"
 
 #include <utility>
-
-#include "platform/media_device.h"
 
 namespace mirandel {
 
@@ -33,30 +31,7 @@ void ScriptedRandom::reseedFromClock() {
 
 int HeadlessMusic::send(std::string_view command, std::string* reply) {
     log_.emplace_back(command);
-    using Verb = MusicCommand::Verb;
-    const MusicCommand c = parseMusicCommand(command);
-    // Every command but open needs an open piece.
-    switch (c.verb) {
-        case Verb::Open:
-            if (open_ || findMediaFile(c.path).empty()) return kFailed;
-            open_ = true;
-            return kOk;
-        case Verb::Play:
-        case Verb::Seek:
-        case Verb::Stop:
-            return open_ ? kOk : kFailed;
-        case Verb::Status:
-            if (!open_) return kFailed;
-            if (reply) *reply = "stopped";  // nothing is ever heard
-            return kOk;
-        case Verb::Close:
-            if (!open_) return kFailed;
-            open_ = false;
-            return kOk;
-        case Verb::Unknown:
-            break;
-    }
-    return kFailed;
+    return device_.send(command, reply);
 }
 
 std::vector<std::string> HeadlessMusic::takeLog() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/timed_music.h"
 
 namespace mirandel {
 
@@ -68,24 +69,22 @@ class ScriptedRandom : public RandomSource {
     std::deque<double> queued_;
 };
 
-// A music device that never sounds. It reads commands as the SDL device does (parseMusicCommand), keeps the
-// state a real one would (whether "bgm" is open) and answers accordingly: "open PATH alias bgm" fails when
-// the file is missing or bgm is already open, other commands fail when bgm is not open, "status bgm mode"
-// answers "stopped" and "CLOSE bgm" closes it; a command the SDL device would not understand fails here too.
-// Paths are found as the SDL device finds them (findMediaFile). Every command is recorded, successful or not.
+// The music device of the window, timing each piece from its file, with an output that sounds nothing; its
+// clock is the run's, so a piece "plays" for its length in ticks and the game restarts it as it would in
+// the window. Every command is recorded, successful or not.
 class HeadlessMusic : public MusicDevice {
   public:
-    static constexpr int kOk = 0;
-    static constexpr int kFailed = 1;
+    explicit HeadlessMusic(Clock& clock) : device_(output_, clock) {}
 
     int send(std::string_view command, std::string* reply) override;
 
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return device_.isOpen(); }
     // The commands sent since the last call.
     std::vector<std::string> takeLog();
 
   private:
-    bool open_ = false;
+    SilentOutput output_;
+    TimedMusicDevice device_;
     std::vector<std::string> log_;
 };
 

@@ -61,7 +61,7 @@ class ReplaySession {
     HeadlessFrontEnd frontEnd_;
     DeterministicClock clock_;
     ScriptedRandom random_{clock_};
-    HeadlessMusic music_;
+    HeadlessMusic music_{clock_};
     HeadlessEffects effects_;
     std::unique_ptr<Font> font_;
     Game game_;
