@@ -1,0 +1,30 @@
+// The program's few command-line options. They only touch how the game is shown and heard; the game
+// itself has no settings.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace mirandel {
+
+struct LaunchOptions {
+    enum class Action { Run, Help, Version, Refuse };
+
+    Action action = Action::Run;
+    int scale = 0;      // 1..kMaxScale; 0 lets the screen decide
+    bool music = true;  // --no-music: start with the music off (the M key turns it on)
+    bool sound = true;  // --no-sound: no sound at all
+    std::string error;  // Refuse: what is wrong, as one sentence
+};
+
+inline constexpr int kMaxScale = 8;
+
+// Reads the arguments after the program's name. --help and --version win over everything after them; the
+// first wrong argument refuses the whole line.
+LaunchOptions parseCommandLine(std::span<const std::string_view> args);
+
+// What --help prints.
+std::string usageText(std::string_view program);
+
+}  // namespace mirandel

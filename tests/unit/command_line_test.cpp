@@ -1,0 +1,77 @@
+// The command line: the options a player may give, and a clear refusal of anything else.
+#include "platform/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace mirandel {
+namespace {
+
+using Action = LaunchOptions::Action;
+
+TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
+    struct Case {
+        std::vector<std::string_view> args;
+        Action action;
+        int scale = 0;
+        bool music = true;
+        bool sound = true;
+    };
+    const Case cases[] = {
+        {{}, Action::Run},
+        {{"--help"}, Action::Help},
+        {{"-h"}, Action::Help},
+        {{"--version"}, Action::Version},
+        {{"--scale", "2"}, Action::Run, 2},
+        {{"--scale=3"}, Action::Run, 3},
+        {{"--scale", "1"}, Action::Run, 1},
+        {{"--scale", "8"}, Action::Run, 8},
+        {{"--no-music"}, Action::Run, 0, false},
+        {{"--no-sound"}, Action::Run, 0, true, false},
+        {{"--no-sound", "--scale", "2", "--no-music"}, Action::Run, 2, false, false},
+        {{"--scale", "2", "--scale", "3"}, Action::Run, 3},  // the last one counts
+        // Help and version come first, whatever follows.
+        {{"--no-music", "--help", "--bogus"}, Action::Help},
+        {{"--version", "--scale", "0"}, Action::Version},
+        // Refused: unknown options, stray words, and every scale that is not a whole number 1..8.
+        {{"--bogus"}, Action::Refuse},
+        {{"park.dat"}, Action::Refuse},
+        {{"--bogus", "--help"}, Action::Refuse},
+        {{"--scale"}, Action::Refuse},
+        {{"--scale", "0"}, Action::Refuse},
+        {{"--scale", "9"}, Action::Refuse},
+        {{"--scale", "-1"}, Action::Refuse},
+        {{"--scale", "2x"}, Action::Refuse},
+        {{"--scale", " 2"}, Action::Refuse},
+        {{"--scale", ""}, Action::Refuse},
+        {{"--scale", "99999999999"}, Action::Refuse},
+        {{"--scale="}, Action::Refuse},
+        {{"--scale", "--no-music"}, Action::Refuse},
+        {{"--NO-MUSIC"}, Action::Refuse},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (std::string_view a : c.args) line += " [" + std::string(a) + "]";
+        SCOPED_TRACE(line);
+        const LaunchOptions o = parseCommandLine(c.args);
+        EXPECT_EQ(o.action, c.action);
+        if (c.action == Action::Refuse) {
+            EXPECT_FALSE(o.error.empty());
+            continue;
+        }
+        if (c.action != Action::Run) continue;
+        EXPECT_EQ(o.scale, c.scale);
+        EXPECT_EQ(o.music, c.music);
+        EXPECT_EQ(o.sound, c.sound);
+    }
+}
+
+TEST(CommandLine, ARefusalNamesTheWrongArgument) {
+    const std::vector<std::string_view> args = {"--no-music", "--colour"};
+    EXPECT_NE(parseCommandLine(args).error.find("--colour"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mirandel
