@@ -9,13 +9,20 @@ namespace mirandel {
 
 namespace {
 // Media files live beside the program's start-up directory under their historical names.
+std::string mediaPath(const std::string& appDir, const std::string& name) {
+    return appDir + "/" + name;
+}
 std::string mediaPath(const Game& g, const std::string& name) {
-    return g.s.appDir + "/" + name;
+    return mediaPath(g.s.appDir, name);
 }
 }  // namespace
 
+std::string musicPath(const std::string& appDir, bool trading) {
+    return mediaPath(appDir, trading ? "A_084gmw.Mid" : "B_034gmw.Mid");
+}
+
 void startMusic(Game& g) {
-    std::string path = mediaPath(g, g.s.uiMode == mode::kTrading ? "A_084gmw.Mid" : "B_034gmw.Mid");
+    const std::string path = musicPath(g.s.appDir, g.s.uiMode == mode::kTrading);
     g.pf.music->send("open " + path + " alias bgm", nullptr);
     g.pf.music->send("play bgm notify", nullptr);
     g.pf.frontEnd->setTimerEnabled(true);

@@ -1,10 +1,15 @@
 // Background music on the "bgm" device and the two click effects, all from files in the start-up directory.
 #pragma once
 
+#include <string>
+
 #include "app/game.h"
 
 namespace mirandel {
 
+// The piece startMusic opens for a game started in appDir: the business tune while trading, otherwise the
+// construction tune.
+std::string musicPath(const std::string& appDir, bool trading);
 // Opens and plays the piece that fits uiMode (business music while trading), and makes sure the timer runs.
 void startMusic(Game& g);
 void stopMusic(Game& g);

@@ -1,6 +1,7 @@
-// The program's entry: opens the window, the font and the sound, starts the game and runs it until the
-// window is closed. Exit codes: 0 after a normal close, 1 when the game cannot run at all (no Japanese font,
-// a broken sprite sheet), 3 when no window can be opened.
+// The program's entry: reads the command line, checks the Japanese font, opens the window and the sound,
+// starts the game and runs it until the window is closed. Exit codes: 0 after a normal close (also when the
+// window was destroyed from outside) and for --help and --version, 1 when the game cannot run at all (no
+// Japanese font, a broken sprite sheet), 2 for a wrong command line, 3 when no window can be opened.
 #include <SDL.h>
 
 #include <cstdio>
@@ -9,10 +10,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "app/game.h"
+#include "app/media.h"
 #include "control/entry_points.h"
+#include "platform/command_line.h"
 #include "platform/freetype/freetype_font.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_effects.h"
@@ -23,6 +28,7 @@
 namespace {
 
 constexpr int kExitFatal = 1;
+constexpr int kExitUsage = 2;
 constexpr int kExitNoWindow = 3;
 
 int reportNoWindow(const char* why) {
@@ -45,35 +51,41 @@ bool onlyInvisibleVideo() {
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
-// Shuts SDL down on every way out of main, including exceptions.
+// Shuts SDL down on every way out of run(), including exceptions. A window lost with its display
+// connection is not shut down: every request on it would fail, and the process ends right after.
 struct SdlSession {
     SdlSession() = default;
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
     ~SdlSession() {
-        if (audio) mirandel::closeAudio();
-        SDL_Quit();
+        if (!windowLost) SDL_Quit();
     }
-    bool audio = false;
+    bool windowLost = false;
 };
 
-int run() {
+int run(const mirandel::LaunchOptions& options) {
     using namespace mirandel;
+    // Before any window: without a Japanese font there is nothing to show.
+    std::unique_ptr<Font> font = openJapaneseFont();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return reportNoWindow(SDL_GetError());
     SdlSession session;
     if (onlyInvisibleVideo()) return reportNoWindow("no display was found");
 
     std::unique_ptr<SdlFrontEnd> frontEnd;
     try {
-        frontEnd = std::make_unique<SdlFrontEnd>();
+        frontEnd = std::make_unique<SdlFrontEnd>(options.scale);
     } catch (const WindowError& e) {
         return reportNoWindow(e.what());
     }
-    std::unique_ptr<Font> font = openJapaneseFont();
-    session.audio = openAudio();
-    // Declared after the audio session so that they free their sounds before the mixer closes.
-    SdlMusic music(session.audio);
-    SdlEffects effects(session.audio);
+    const std::string dir = currentDirectory();
+    // The first piece is loaded with the output, in the background, so the first game starts without a wait.
+    std::vector<std::string> preload;
+    if (options.music) preload.push_back(musicPath(dir, false));
+    SdlAudio audio(options.sound, preload);
+    // Declared after the output so that they are gone before it closes.
+    SdlMusic music(audio);
+    music.setAudible(options.music);
+    SdlEffects effects(audio);
     SystemRandom random;
     SdlClock clock;
 
@@ -87,21 +99,36 @@ int run() {
 
     Game game(pf);
     frontEnd->attach(game);
-    startUp(game, currentDirectory());
+    frontEnd->onMusicKey([&music] { music.setAudible(!music.audible()); });
+    startUp(game, dir);
     frontEnd->show();
     frontEnd->run();
+    session.windowLost = frontEnd->windowLost();
     return 0;
 }
 
 }  // namespace
 
-int main(int /*argc*/, char** /*argv*/) {
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const mirandel::LaunchOptions options = mirandel::parseCommandLine(args);
+    switch (options.action) {
+        case mirandel::LaunchOptions::Action::Help:
+            std::fputs(mirandel::usageText("mirandel").c_str(), stdout);
+            return 0;
+        case mirandel::LaunchOptions::Action::Version:
+            std::printf("Mirandel %s\n", MIRANDEL_VERSION);
+            return 0;
+        case mirandel::LaunchOptions::Action::Refuse:
+            std::fprintf(stderr, "mirandel: %s\nTry 'mirandel --help' for the options.\n",
+                         options.error.c_str());
+            return kExitUsage;
+        case mirandel::LaunchOptions::Action::Run:
+            break;
+    }
     // Whatever goes wrong, the player gets a sentence rather than a crash.
     try {
-        return run();
-    } catch (const mirandel::FatalError& e) {
-        std::fprintf(stderr, "mirandel: %s\n", e.what());
-        return kExitFatal;
+        return run(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mirandel: %s\n", e.what());
         return kExitFatal;

@@ -1,11 +1,20 @@
-// Sound output set-up for the SDL front end.
+// Opening the sound output. Without a sound card the default driver fails after ALSA has printed a page of
+// errors; the output then falls back to SDL's dummy driver, which plays in real time without a sound, and
+// the errors are not shown. Opening, with the fallback, can take a tenth of a second, and loading a piece
+// through FluidSynth as long again: both happen on a thread while the window starts.
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+
+#include "platform/media_device.h"
 
 namespace mirandel {
 
@@ -21,32 +30,90 @@ bool openMixer() {
            Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
 }
 
+// Standard error pointed at /dev/null for as long as it lives.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
-bool openAudio() {
-    if (!openMixer()) {
-        // No sound card: the dummy driver keeps time like a real one, so music still loops and the exit
-        // sound still waits, only nothing is heard.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (!openMixer()) {
+SdlAudio::SdlAudio(bool enabled, std::vector<std::string> preload) {
+    if (!enabled) return;
+    opening_ = std::thread([this, files = std::move(preload)] { open(files); });
+}
+
+void SdlAudio::open(const std::vector<std::string>& preload) {
+    {
+        QuietStderr quiet;
+        open_ = openMixer();
+        if (!open_) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
+            // Over any driver named in the environment: one that fails is no better than none.
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            open_ = openMixer();
+            if (!open_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
+    if (!open_) return;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    audible_ = !driver || std::strcmp(driver, "dummy") != 0;
     // MIDI goes through FluidSynth, which needs a General MIDI sound font.
     std::error_code ec;
     if (std::filesystem::exists(kSoundFont, ec)) Mix_SetSoundFonts(kSoundFont);
-    return true;
+    for (const std::string& path : preload) music(findMediaFileOrShipped(path));
 }
 
-void closeAudio() {
+SdlAudio::~SdlAudio() {
+    if (!ready()) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [file, m] : music_) Mix_FreeMusic(m);
+    for (auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool audioIsOpen() {
-    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+bool SdlAudio::ready() {
+    if (opening_.joinable()) opening_.join();
+    return open_;
+}
+
+bool SdlAudio::audible() {
+    return ready() && audible_;
+}
+
+Mix_Music* SdlAudio::music(const std::string& file) {
+    if (file.empty()) return nullptr;
+    if (auto it = music_.find(file); it != music_.end()) return it->second;
+    Mix_Music* m = Mix_LoadMUS(file.c_str());
+    if (m) music_.emplace(file, m);
+    return m;
+}
+
+Mix_Chunk* SdlAudio::effect(const std::string& file) {
+    if (file.empty()) return nullptr;
+    if (auto it = effects_.find(file); it != effects_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (chunk) effects_.emplace(file, chunk);
+    return chunk;
 }
 
 }  // namespace mirandel

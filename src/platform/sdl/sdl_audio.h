@@ -1,13 +1,47 @@
-// Opening and closing the sound output shared by the music and the effects.
+// The sound output shared by the music and the effects, opened on a thread of its own so that start-up
+// never waits for it, and the pieces and effects loaded into it, each kept once loaded.
 #pragma once
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace mirandel {
 
-// Opens SDL's audio and the mixer. Falls back to a silent output when there is no sound card; returns false
-// only when even that fails, and the game then runs without sound.
-bool openAudio();
-void closeAudio();
-// Whether the mixer is open; sounds must be freed before it closes, and never after.
-bool audioIsOpen();
+class SdlAudio {
+  public:
+    // With enabled = false there is no sound at all. Otherwise the output is opened in the background and
+    // then the pieces in preload (paths as the game names them) are loaded, ready for the first music
+    // command. Call after
+    // SDL_Init and after anything that may print a message: the opening silences standard error while it
+    // probes for a sound card.
+    SdlAudio(bool enabled, std::vector<std::string> preload);
+    // Frees every piece and effect, then closes the output.
+    ~SdlAudio();
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Waits for the opening; true when sounds can be played. From the game's thread only, like the rest.
+    bool ready();
+    // Sounds are heard: the output is a real one, not the silent stand-in used without a sound card (which
+    // keeps time, so the music still loops, but nobody needs to wait for it).
+    bool audible();
+    // The piece or effect in a file, loaded on first use; nullptr when it cannot be played. A file that
+    // fails is not remembered, so one put in place later is still found. Only once ready() is true.
+    Mix_Music* music(const std::string& file);
+    Mix_Chunk* effect(const std::string& file);
+
+  private:
+    void open(const std::vector<std::string>& preload);
+
+    std::thread opening_;
+    bool open_ = false;
+    bool audible_ = false;
+    std::map<std::string, Mix_Music*> music_;
+    std::map<std::string, Mix_Chunk*> effects_;
+};
 
 }  // namespace mirandel

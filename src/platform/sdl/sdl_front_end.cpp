@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/command_line.h"
 #include "ui/sprite_sheet.h"
 #include "ui/surface.h"
 
@@ -12,44 +13,53 @@ namespace mirandel {
 namespace {
 
 constexpr std::uint64_t kTickMs = 100;
+// Around the picture when the window is larger than it: darker than anything in the frame.
+constexpr std::uint32_t kBorderColour = 0x181818;
 
-// Wraps an image's pixels as an SDL surface without copying them.
-SDL_Surface* wrapImage(const Image& img) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(img.px.data()), img.w, img.h, 32,
-                                              img.w * 4, SDL_PIXELFORMAT_RGB888);
+// The largest scale whose window and frame fit the usable area of the display the window opens on.
+int scaleForFirstDisplay() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return scaleForScreen(layout::kClientW, layout::kClientH, usable.w, usable.h, kMaxScale);
 }
 
 }  // namespace
 
-SdlFrontEnd::SdlFrontEnd() {
+SdlFrontEnd::SdlFrontEnd(int scale) {
     // The window surface would otherwise be backed by an OpenGL renderer: five times slower to present and
     // nearly 90 MB more memory, for a picture that only ever changes in small steps.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A management game left open should not keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // No SDL_WINDOW_RESIZABLE: the layout is fixed, and without it window managers offer no maximise.
-    window_ = SDL_CreateWindow("Mirandel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout::kClientW,
-                               layout::kClientH, SDL_WINDOW_HIDDEN);
+    if (scale <= 0) scale = scaleForFirstDisplay();
+    view_.scale = scale;
+    // No SDL_WINDOW_RESIZABLE: the layout is fixed, and without it window managers offer no maximise. One
+    // that resizes the window all the same gets the picture centred in it (present()).
+    window_ = SDL_CreateWindow("Mirandel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               layout::kClientW * scale, layout::kClientH * scale, SDL_WINDOW_HIDDEN);
     if (!window_) throw WindowError(SDL_GetError());
-    SDL_SetEventFilter(&SdlFrontEnd::takeCloseRequests, this);
+    guard_ = std::make_unique<X11WindowGuard>(window_);
+    SDL_SetEventFilter(&SdlFrontEnd::filterEvents, this);
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
     SDL_SetEventFilter(nullptr, nullptr);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_ && !windowLost()) SDL_DestroyWindow(window_);
 }
 
 // Close requests (the window's close box, SIGTERM and SIGINT, which SDL turns into SDL_QUIT) are noted here
 // and never queued. SDL 2.26 on X11 answers every event queued while it waits by sending a wake-up message
 // to the window over a second X connection; for a close, the X server may handle that message only after
 // the window is destroyed, and Xlib then ends the program with status 1 (about one close in ten under
-// Xvfb). A request that is never queued sends no wake-up; the loop sees the flag within one tick.
-int SDLCALL SdlFrontEnd::takeCloseRequests(void* self, SDL_Event* e) {
-    const bool close =
-        e->type == SDL_QUIT || (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_CLOSE);
-    if (!close) return 1;
-    static_cast<SdlFrontEnd*>(self)->closeRequested_ = true;
-    return 0;
+// Xvfb). A request that is never queued sends no wake-up; the loop sees the flag within one tick. The
+// window's destruction from outside is taken as a close; other window-system events are dropped.
+int SDLCALL SdlFrontEnd::filterEvents(void* self, SDL_Event* e) {
+    auto* fe = static_cast<SdlFrontEnd*>(self);
+    const bool close = e->type == SDL_QUIT ||
+                       (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_CLOSE) ||
+                       (fe->guard_ && fe->guard_->destroyedBy(*e));
+    if (close) fe->closeRequested_ = true;
+    return close || e->type == SDL_SYSWMEVENT ? 0 : 1;
 }
 
 void SdlFrontEnd::show() {
@@ -72,17 +82,34 @@ void SdlFrontEnd::setIcon() {
 }
 
 void SdlFrontEnd::present() {
-    if (!game_) return;
+    if (!game_ || windowLost()) return;
     const Surfaces& s = game_->surf;
-    Image frame = composeWindow(s);
+    const Image frame = composeWindow(s);
     // Fetched anew each time: SDL drops the window surface whenever the window changes size.
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    SDL_Surface* source = wrapImage(frame);
-    if (target && source) {
-        SDL_BlitSurface(source, nullptr, target, nullptr);
+    if (target) {
+        view_ = fitPicture(frame.w, frame.h, target->w, target->h);
+        if (target->format->format == SDL_PIXELFORMAT_RGB888) {
+            // The usual case: the window's pixels are laid out like the game's, and are written in place.
+            if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+            enlargePicture(frame, view_, static_cast<std::uint32_t*>(target->pixels), target->w, target->h,
+                           target->pitch / 4, kBorderColour);
+            if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        } else {
+            if (converted_.w != target->w || converted_.h != target->h)
+                converted_ = Image(target->w, target->h);
+            enlargePicture(frame, view_, converted_.px.data(), target->w, target->h, target->w,
+                           kBorderColour);
+            SDL_Surface* source =
+                SDL_CreateRGBSurfaceWithFormatFrom(converted_.px.data(), converted_.w, converted_.h, 32,
+                                                   converted_.w * 4, SDL_PIXELFORMAT_RGB888);
+            if (source) {
+                SDL_BlitSurface(source, nullptr, target, nullptr);
+                SDL_FreeSurface(source);
+            }
+        }
         SDL_UpdateWindowSurface(window_);
     }
-    if (source) SDL_FreeSurface(source);
     shownF1_ = s.F1.img.px;
     shownP1_ = s.P1.img.px;
     shownP2_ = s.P2.img.px;
@@ -104,7 +131,8 @@ void SdlFrontEnd::setTimerEnabled(bool on) {
 }
 
 // Called by the game in the middle of a handler. Only what cannot re-enter the game is handled here:
-// repaints, and a close request, which the filter keeps until the handler has returned. Presses stay queued.
+// repaints, and a close request, which the filter keeps until the handler has returned. Presses and keys
+// stay queued.
 void SdlFrontEnd::pumpEvents() {
     SDL_PumpEvents();
     SDL_Event e;
@@ -125,17 +153,28 @@ void SdlFrontEnd::handleWindowEvent(const SDL_WindowEvent& e) {
     }
 }
 
+// A press on an enlarged pixel is a press on the game pixel it shows; the border belongs to nobody.
+void SdlFrontEnd::press(const SDL_MouseButtonEvent& e) {
+    if (e.button != SDL_BUTTON_LEFT && e.button != SDL_BUTTON_RIGHT) return;
+    const std::optional<GamePixel> p = gamePixelAt(view_, layout::kClientW, layout::kClientH, e.x, e.y);
+    if (!p) return;
+    onWindowPress(*game_, e.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right, p->x, p->y);
+    present();
+}
+
 void SdlFrontEnd::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_WINDOWEVENT:
             handleWindowEvent(e.window);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT) {
-                MouseButton b = e.button.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right;
-                onWindowPress(*game_, b, e.button.x, e.button.y);
-                present();
-            }
+            press(e.button);
+            break;
+        case SDL_KEYDOWN:
+            // M alone, not held down, and not with a modifier that makes it a shortcut of something else.
+            if (e.key.keysym.sym == SDLK_m && !e.key.repeat &&
+                !(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) && musicKey_)
+                musicKey_();
             break;
         default:
             break;
@@ -151,7 +190,7 @@ void SdlFrontEnd::tick() {
 void SdlFrontEnd::run() {
     nextTick_ = SDL_GetTicks64() + kTickMs;
     while (!quitRequested_) {
-        if (closeRequested_) {
+        if (closeRequested_ || windowLost()) {
             exitGame(*game_);
             return;
         }

@@ -1,29 +1,46 @@
-// The background-music device over SDL_mixer, driven by the game's command strings on the alias "bgm".
+// The background-music device of the window: the timed device of platform/timed_music.h sounding through
+// SDL_mixer and FluidSynth.
 #pragma once
-
-#include <SDL_mixer.h>
 
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/system_random.h"
+#include "platform/timed_music.h"
 
 namespace mirandel {
 
 class SdlMusic : public MusicDevice {
   public:
-    // With audio = false every command fails, as if no music file could be found.
-    explicit SdlMusic(bool audio) : audio_(audio) {}
-    ~SdlMusic() override;
-    SdlMusic(const SdlMusic&) = delete;
-    SdlMusic& operator=(const SdlMusic&) = delete;
+    // Without an open output every command fails, as if no music file could be found.
+    explicit SdlMusic(SdlAudio& audio) : output_(audio), device_(output_, clock_) {}
 
-    int send(std::string_view command, std::string* reply) override;
+    int send(std::string_view command, std::string* reply) override { return device_.send(command, reply); }
+
+    // The player's switch (the M key, --no-music); it lasts until the program ends.
+    void setAudible(bool on) { device_.setAudible(on); }
+    bool audible() const { return device_.audible(); }
 
   private:
-    int open(const std::string& path);
+    // Pieces stay loaded in the output once played: switching between the two tunes every month would
+    // otherwise load a sound font each time.
+    class MixOutput : public MusicOutput {
+      public:
+        explicit MixOutput(SdlAudio& audio) : audio_(audio) {}
+        bool load(const std::string& file) override;
+        void unload() override { piece_ = nullptr; }
+        void start() override;
+        void halt() override;
 
-    bool audio_;
-    Mix_Music* music_ = nullptr;
+      private:
+        SdlAudio& audio_;
+        Mix_Music* piece_ = nullptr;
+    };
+
+    SdlClock clock_;
+    MixOutput output_;
+    TimedMusicDevice device_;
 };
 
 }  // namespace mirandel
