@@ -28,43 +28,6 @@ grep -q "cannot open a window" "$WORK/nodisplay/err" ||
 # --- A private X server: display numbers 97..120, apart from the construction test's -------------------
 startXvfb 97 120
 
-# A window manager closes a window by sending it WM_DELETE_WINDOW; bare Xvfb has no window manager, and
-# xdotool can only destroy a window outright (which no program survives cleanly), so the message is sent
-# here exactly as a window manager would send it.
-closeLikeWindowManager() {
-    python3 - "$1" <<'EOF'
-import ctypes, sys
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-class ClientMessage(ctypes.Structure):  # XClientMessageEvent, padded to the size of an XEvent
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 24)]
-
-d = x.XOpenDisplay(None)
-if not d:
-    sys.exit("cannot open the display")
-ev = ClientMessage()
-ev.type = 33  # ClientMessage
-ev.window = int(sys.argv[1])
-ev.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
-ev.format = 32
-ev.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
-ev.data[1] = 0  # CurrentTime
-if not x.XSendEvent(d, ev.window, 0, 0, ctypes.byref(ev)):
-    sys.exit("XSendEvent failed")
-x.XFlush(d)
-x.XCloseDisplay(d)
-EOF
-}
-
 # --- The same presses in the window and in the replay driver -------------------------------------------
 # Client pixels; the side panel's drawing area starts at (502, 10). On the title screen a press on the map
 # and a right press on the frame below the map (the hidden way back to the title) must change nothing; then

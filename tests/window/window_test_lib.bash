@@ -7,10 +7,17 @@
 # Written for scripts that run under set -u.
 # shellcheck shell=bash
 
-# The size of the game's client area; under bare Xvfb (no decorations) a capture of the window is exactly
-# this size.
+# The size of the game's client area; under bare Xvfb (no decorations) a capture of the window at scale 1
+# is exactly this size.
 CLIENT_W=665
 CLIENT_H=502
+# Where the game's picture lies in the window: enlarged SCALE times with its top-left corner at
+# (PICTURE_X, PICTURE_Y). A test that enlarges the window sets them; presses and pictures follow them.
+SCALE=1
+PICTURE_X=0
+PICTURE_Y=0
+# The colour around the picture when the window is larger than it.
+BORDER_COLOUR="#181818"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -68,15 +75,16 @@ waitForExit() {
     return 0
 }
 
-# Starts a private X server on the first free display in $1..$2 and exports DISPLAY for it. High numbers
+# Starts a private X server on the first free display in $1..$2, with a screen of $3 (1024x768 when not
+# given), and exports DISPLAY for it. High numbers
 # stay clear of real sessions. A display that another server holds is skipped; if two servers still race
 # for the same number, Xvfb's own lock file lets only one of them win, and the loser must not mistake the
 # winner's server for its own, so the lock is checked to name our process.
 startXvfb() {
-    local n deadline
+    local n deadline screen=${3:-1024x768}
     for n in $(seq "$1" "$2"); do
         { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
         XVFB_PID=$!
         deadline=$((SECONDS + 15))
         while alive "$XVFB_PID" && ! DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; do
@@ -97,17 +105,24 @@ startXvfb() {
     fail "could not start Xvfb on any display $1..$2: $(cat "$WORK/xvfb.log")"
 }
 
-# Starts the game in working directory $1 (its output goes to $1/stdout and $1/stderr) and waits for its
-# window; sets GAME_PID and WID.
+# Starts the game in working directory $1 (its output goes to $1/stdout and $1/stderr), with the rest of
+# the arguments as its command line, and waits for its window; sets GAME_PID and WID. The sound goes to
+# SDL's silent driver unless the caller sets SDL_AUDIODRIVER, to "system" for whatever the machine has.
 startGame() {
-    (cd "$1" && exec env SDL_AUDIODRIVER=dummy "$GAME" >"$1/stdout" 2>"$1/stderr") &
+    local dir=$1 driver=${SDL_AUDIODRIVER:-dummy}
+    shift
+    (
+        cd "$dir" || exit 99
+        if [ "$driver" = system ]; then unset SDL_AUDIODRIVER; else export SDL_AUDIODRIVER=$driver; fi
+        exec "$GAME" "$@" >"$dir/stdout" 2>"$dir/stderr"
+    ) &
     GAME_PID=$!
     # The program maps its window only once the title is drawn. Polled rather than `search --sync`, so
     # that a program that dies while starting fails the test at once.
     local deadline=$((SECONDS + 20))
     WID=""
     while [ -z "$WID" ]; do
-        alive "$GAME_PID" || fail "the program ended while starting; stderr: $(cat "$1/stderr")"
+        alive "$GAME_PID" || fail "the program ended while starting; stderr: $(cat "$dir/stderr")"
         [ $SECONDS -lt $deadline ] || fail "no window titled Mirandel appeared within 20 s"
         WID=$(xdotool search --onlyvisible --name '^Mirandel$' 2>/dev/null | head -n 1)
         [ -n "$WID" ] || sleep 0.05
@@ -134,39 +149,109 @@ runReplay() {
 }
 
 # Presses in the game's window, the arguments as for runReplay; $1 of the game's directory names its
-# stderr for the failure message. A program that dies on a press fails the test at that press.
+# stderr for the failure message. A program that dies on a press fails the test at that press. Each press
+# lands on the last window pixel of the game pixel's enlarged block, so a window that took the block's
+# first pixel for the game pixel's position would press its neighbour.
 pressInWindow() {
-    local dir=$1 p button x y b
+    local dir=$1 p button x y b wx wy
     shift
     for p in "$@"; do
         read -r button x y _ <<<"$p"
         [ "$button" = left ] && b=1 || b=3
-        xdotool mousemove --window "$WID" "$x" "$y" click "$b" || fail "xdotool could not press at $x $y"
+        wx=$((PICTURE_X + SCALE * x + SCALE - 1))
+        wy=$((PICTURE_Y + SCALE * y + SCALE - 1))
+        xdotool mousemove --window "$WID" "$wx" "$wy" click "$b" || fail "xdotool could not press at $wx $wy"
         alive "$GAME_PID" || fail "the program ended after the press at $x $y; stderr: $(cat "$dir/stderr")"
     done
 }
 
-# Presses are handled asynchronously: take pictures of the window into $1 until it shows EXPECTED, for at
-# most $2 seconds, and judge the last picture. A mismatch keeps both pictures and their difference.
+# The game's picture in a capture $1 of the window, brought back to scale 1 by taking one pixel of each
+# enlarged block, written to $2.
+pictureOfWindow() {
+    convert "$1" -crop "$((CLIENT_W * SCALE))x$((CLIENT_H * SCALE))+$PICTURE_X+$PICTURE_Y" +repage \
+        -sample "${CLIENT_W}x${CLIENT_H}!" "$2"
+}
+
+# Presses are handled asynchronously: take pictures of the window into $1 until its picture shows EXPECTED,
+# for at most $2 seconds, and judge the last picture. The window must be $3 x $4 (the picture's size at
+# SCALE when not given). A mismatch keeps both pictures and their difference.
 expectWindowShowsReplay() {
-    local shot=$1 deadline=$((SECONDS + $2)) diff keep
+    local shot=$1 deadline=$((SECONDS + $2)) diff keep picture="${1%.png}-picture.png"
+    local width=${3:-$((CLIENT_W * SCALE))} height=${4:-$((CLIENT_H * SCALE))}
     while :; do
         import -window "$WID" "$shot" || fail "import could not capture the window"
-        diff=$(compare -metric AE "$shot" "$EXPECTED" null: 2>&1 | awk '{print $1}')
+        pictureOfWindow "$shot" "$picture"
+        diff=$(compare -metric AE "$picture" "$EXPECTED" null: 2>&1 | awk '{print $1}')
         [ "$diff" = 0 ] && break
         [ $SECONDS -lt $deadline ] || break
         sleep 0.2
     done
-    [ "$(identify -format '%w %h' "$shot")" = "$CLIENT_W $CLIENT_H" ] ||
-        fail "the window is $(identify -format '%w x %h' "$shot"), not $CLIENT_W x $CLIENT_H"
+    [ "$(identify -format '%w %h' "$shot")" = "$width $height" ] ||
+        fail "the window is $(identify -format '%w x %h' "$shot"), not $width x $height"
     if [ "$diff" != 0 ]; then
         keep=$(mktemp -d "/tmp/mirandel-$TEST_NAME-XXXXXX")
-        cp "$shot" "$EXPECTED" "$keep/"
-        compare "$shot" "$EXPECTED" "$keep/diff.png" 2>/dev/null
+        cp "$shot" "$picture" "$EXPECTED" "$keep/"
+        compare "$picture" "$EXPECTED" "$keep/diff.png" 2>/dev/null
         fail "the window differs from the replay in $diff pixels (pictures kept in $keep)"
     fi
     # Guards against both sides agreeing on an empty picture.
     [ "$(identify -format '%k' "$shot")" -gt 8 ] || fail "the window shows almost nothing"
+}
+
+# Everything in the capture $1 outside the picture is the border colour, and there is some of it.
+expectBorderAroundPicture() {
+    local right=$((PICTURE_X + CLIENT_W * SCALE - 1)) bottom=$((PICTURE_Y + CLIENT_H * SCALE - 1)) colours
+    # The picture painted over in the border colour leaves one colour if, and only if, the border is plain.
+    colours=$(convert "$1" -fill "$BORDER_COLOUR" -draw "rectangle $PICTURE_X,$PICTURE_Y $right,$bottom" \
+        -unique-colors -format '%k' info:)
+    [ "$colours" = 1 ] || fail "the border around the picture is not plain $BORDER_COLOUR ($colours colours)"
+    [ "$(convert "$1" -crop 1x1+0+0 -format '%[hex:p{0,0}]' info:)" = "${BORDER_COLOUR#\#}" ] ||
+        fail "the border is not $BORDER_COLOUR"
+}
+
+# A window manager closes a window by sending it WM_DELETE_WINDOW; bare Xvfb has no window manager, so the
+# message is sent here exactly as a window manager would send it. $1: the window.
+closeLikeWindowManager() {
+    python3 - "$1" <<'EOF'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):  # XClientMessageEvent, padded to the size of an XEvent
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 24)]
+
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit("cannot open the display")
+ev = ClientMessage()
+ev.type = 33  # ClientMessage
+ev.window = int(sys.argv[1])
+ev.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+ev.format = 32
+ev.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+ev.data[1] = 0  # CurrentTime
+if not x.XSendEvent(d, ev.window, 0, 0, ctypes.byref(ev)):
+    sys.exit("XSendEvent failed")
+x.XFlush(d)
+x.XCloseDisplay(d)
+EOF
+}
+
+# After the window was closed or lost: the program must end within $2 seconds with exit code 0 and nothing
+# on standard error; $1 is its working directory.
+expectCleanExit() {
+    waitForExit "$GAME_PID" "$2" || fail "the program was still running $2 s after the window went"
+    GAME_PID=""
+    [ "$EXIT_CODE" -eq 0 ] || fail "the exit code is $EXIT_CODE; stderr: $(cat "$1/stderr")"
+    [ ! -s "$1/stderr" ] || fail "the program wrote to stderr: $(cat "$1/stderr")"
 }
 
 # SIGTERM (a logout, a kill from the shell) must end the game promptly with exit code 0; $1 is its working
