@@ -78,10 +78,7 @@ int run(const mirandel::LaunchOptions& options) {
         return reportNoWindow(e.what());
     }
     const std::string dir = currentDirectory();
-    // The first piece is loaded with the output, in the background, so the first game starts without a wait.
-    std::vector<std::string> preload;
-    if (options.music) preload.push_back(musicPath(dir, false));
-    SdlAudio audio(options.sound, preload);
+    SdlAudio audio;
     // Declared after the output so that they are gone before it closes.
     SdlMusic music(audio);
     music.setAudible(options.music);
@@ -102,6 +99,10 @@ int run(const mirandel::LaunchOptions& options) {
     frontEnd->onMusicKey([&music] { music.setAudible(!music.audible()); });
     startUp(game, dir);
     frontEnd->show();
+    // The first piece is loaded with the output, in the background, so the first game starts without a wait.
+    if (options.sound)
+        audio.start(options.music ? std::vector<std::string>{musicPath(dir, false)}
+                                  : std::vector<std::string>{});
     frontEnd->run();
     session.windowLost = frontEnd->windowLost();
     return 0;

@@ -1,7 +1,7 @@
 // Opening the sound output. Without a sound card the default driver fails after ALSA has printed a page of
 // errors; the output then falls back to SDL's dummy driver, which plays in real time without a sound, and
 // the errors are not shown. Opening, with the fallback, can take a tenth of a second, and loading a piece
-// through FluidSynth as long again: both happen on a thread while the window starts.
+// through FluidSynth as long again: both happen on a thread once the title is shown.
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
@@ -55,8 +55,8 @@ class QuietStderr {
 
 }  // namespace
 
-SdlAudio::SdlAudio(bool enabled, std::vector<std::string> preload) {
-    if (!enabled) return;
+void SdlAudio::start(std::vector<std::string> preload) {
+    if (opening_.joinable() || open_) return;
     opening_ = std::thread([this, files = std::move(preload)] { open(files); });
 }
 

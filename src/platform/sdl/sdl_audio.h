@@ -13,18 +13,19 @@ namespace mirandel {
 
 class SdlAudio {
   public:
-    // With enabled = false there is no sound at all. Otherwise the output is opened in the background and
-    // then the pieces in preload (paths as the game names them) are loaded, ready for the first music
-    // command. Call after
-    // SDL_Init and after anything that may print a message: the opening silences standard error while it
-    // probes for a sound card.
-    SdlAudio(bool enabled, std::vector<std::string> preload);
+    SdlAudio() = default;
+    // Opens the output on a thread of its own and then loads the pieces in preload (paths as the game
+    // names them), ready for the first music command. Called once the title is on screen: loading a piece
+    // takes a FluidSynth synthesizer and its sound font, tens of milliseconds of work that would otherwise
+    // compete with the start-up. The opening silences standard error while it probes for a sound card.
+    void start(std::vector<std::string> preload);
     // Frees every piece and effect, then closes the output.
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // Waits for the opening; true when sounds can be played. From the game's thread only, like the rest.
+    // Waits for the opening; true when sounds can be played, false when start() was never called (no
+    // sound) or the output could not be opened. From the game's thread only, like the rest.
     bool ready();
     // Sounds are heard: the output is a real one, not the silent stand-in used without a sound card (which
     // keeps time, so the music still loops, but nobody needs to wait for it).
