@@ -192,7 +192,7 @@ void SdlFrontEnd::run() {
     while (!quitRequested_) {
         if (closeRequested_ || windowLost()) {
             exitGame(*game_);
-            return;
+            break;
         }
         std::uint64_t now = SDL_GetTicks64();
         if (timerEnabled_ && now >= nextTick_) {
@@ -209,6 +209,8 @@ void SdlFrontEnd::run() {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(wait))) handle(e);
     }
+    // The game is over: the window goes at once, whatever closing the sound output takes afterwards.
+    if (!windowLost()) SDL_HideWindow(window_);
 }
 
 }  // namespace mirandel
