@@ -54,7 +54,8 @@ def stop(game):
 
 
 def time_to_map(x, display, binary):
-    """Seconds from starting the program to the first window mapped on the root window."""
+    """Seconds from starting the program to the first window mapped on the root window, and the CPU
+    seconds the program had used by then."""
     x.XSelectInput(display, x.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
     x.XFlush(display)
     while x.XPending(display):
@@ -68,8 +69,9 @@ def time_to_map(x, display, binary):
             if event.type == MAP_NOTIFY:
                 break
         elapsed = time.perf_counter() - t0
+        cpu = cpu_seconds(game.pid)
         stop(game)
-    return elapsed
+    return elapsed, cpu
 
 
 def startup(binary, runs):
@@ -77,10 +79,12 @@ def startup(binary, runs):
     display = x.XOpenDisplay(None)
     if not display:
         sys.exit("no display")
-    times = sorted(time_to_map(x, display, binary) * 1000 for _ in range(runs))
+    runs_ = [time_to_map(x, display, binary) for _ in range(runs)]
     x.XCloseDisplay(display)
-    print("start-up to the mapped title, %d runs: median %.0f ms, %.0f to %.0f ms"
-          % (runs, statistics.median(times), times[0], times[-1]))
+    wall = sorted(r[0] * 1000 for r in runs_)
+    cpu = sorted(r[1] * 1000 for r in runs_)
+    print("start-up to the mapped title, %d runs: median %.0f ms (%.0f to %.0f), CPU time median %.0f ms"
+          % (runs, statistics.median(wall), wall[0], wall[-1], statistics.median(cpu)))
 
 
 def cpu_seconds(pid):

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Writes the screenshots of docs/screens: every screen of the game at 1x (name.png) and 2x (name@2x.png),
+# as the replay driver draws them; the 2x pictures repeat each pixel, as the enlarged window does.
+# Usage, from the repository root after a build: tools/screens.sh [BUILD-DIR]   (default build)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+replay=$(realpath "${1:-$root/build}")/mirandel-replay
+out="$root/docs/screens"
+[ -x "$replay" ] || { echo "no mirandel-replay in ${1:-build}" >&2; exit 1; }
+command -v convert >/dev/null || { echo "ImageMagick's convert is needed" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Presses in the side panel's and the map's own pixels. A free-build park named ア with every level open,
+# its first attraction (a haunted house above the gate) inspected, roads to it and to a restaurant given its
+# type, one month traded, and a park that cannot pay its staff.
+cat >"$work/screens.txt" <<'SCRIPT'
+seed 1
+shot window title.png
+press panel left 75 16
+shot window name-entry.png
+press panel left 15 240
+press panel left 25 215
+set storyProgress 3
+shot window main-menu.png
+press panel left 75 146
+shot window tab-l1.png
+press panel left 110 195
+press map left 255 405
+press map right 255 405
+shot window inspection.png
+press panel left 75 106
+press panel left 75 171
+shot window tab-l2.png
+press panel left 75 106
+press panel left 75 196
+shot window tab-l3.png
+press panel left 75 106
+press panel left 75 221
+shot window tab-l4.png
+press panel left 75 106
+press panel left 75 246
+shot window tab-l5.png
+press panel left 75 106
+press panel left 75 271
+shot window tab-others.png
+press panel left 35 190
+press map left 255 435
+press map left 285 435
+press map left 315 435
+set monthsElapsed 30
+press panel left 110 260
+press map left 315 405
+shot window type-choice.png
+press map left 430 194
+press panel left 75 106
+set monthsElapsed 0
+press panel left 75 105
+shot window trading.png
+press panel left 75 131
+set funds 1
+set staffCount 0 20
+press panel left 75 105
+shot window bankruptcy.png
+SCRIPT
+
+(cd "$work" && "$replay" screens.txt)
+mkdir -p "$out"
+for shot in "$work"/*.png; do
+    name=$(basename "$shot" .png)
+    cp "$shot" "$out/$name.png"
+    convert "$shot" -scale 200% "$out/$name@2x.png"
+done
+ls "$out"
