@@ -13,8 +13,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "control/entry_points.h"
 #include "game_session.h"
 #include "json_reader.h"
 #include "platform/freetype/freetype_font.h"
@@ -185,6 +187,7 @@ TEST(ExitSequence, RunsItsStepsInOrder) {
         void pumpEvents() override {}
         void setTimerEnabled(bool on) override { log.push_back(on ? "timer on" : "timer off"); }
         void quit() override { log.push_back("quit"); }
+        void reportFault(std::string_view what) override { log.push_back("fault " + std::string(what)); }
     } frontEnd(events);
     struct MusicLog : MusicDevice {
         std::vector<std::string>& log;
