@@ -95,6 +95,22 @@ Image masked(const Image& sheet, int andX, int andY, int orX, int orY, int w, in
     return out;
 }
 
+// A picture at half its size, each two-by-two block averaged, as a window manager shrinks an icon.
+Image halved(const Image& src) {
+    Image out(src.w / 2, src.h / 2);
+    for (int j = 0; j < out.h; ++j)
+        for (int i = 0; i < out.w; ++i) {
+            Colour sum[3] = {0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const Colour c = src.at(2 * i + dx, 2 * j + dy);
+                    for (int k = 0; k < 3; ++k) sum[k] += (c >> (8 * k)) & 0xFF;
+                }
+            out.at(i, j) = ((sum[2] + 2) / 4) << 16 | ((sum[1] + 2) / 4) << 8 | (sum[0] + 2) / 4;
+        }
+    return out;
+}
+
 struct ContactEntry {
     Image pic;
     std::string caption;
@@ -184,6 +200,7 @@ Image drawContactSheet(const Image& sheet, const Image& icon) {
     marks.push_back({crop(sheet, 60, 15, 30, 15), "BUTTON TEXTURE"});
     marks.push_back({crop(sheet, 60, 0, 30, 15), "GATE"});
     marks.push_back({icon, "WINDOW ICON"});
+    marks.push_back({halved(icon), "WINDOW ICON AT 16 PIXELS"});
 
     // Measure first, then draw on a page of the right height.
     struct Section {

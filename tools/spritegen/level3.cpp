@@ -85,28 +85,43 @@ void flyingCarpet(Pen& p) {
     p.fill(1, 27, 28, 2, kGrey);
 }
 
-// The gondola drawn tilted with the swing arcs around it: this ride throws people over, it does not float.
+// Top Spin turns its riders upside down: its gondola is shown at the top of its turn, the riders hanging
+// head down beneath it with their feet in the air, between the two towers that carry its arms.
 void topSpin(Pen& p) {
     grass(p);
-    // Motion arcs first, so the structure is drawn over them.
     const double pi = 3.14159265358979;
-    for (int k = 0; k < 40; ++k) {
-        double a = pi * (1.1 + 0.8 * k / 39.0);
-        if (k % 5 == 4) continue;
-        p.px(int(std::lround(14.5 + 12 * std::cos(a))), int(std::lround(15 + 12 * std::sin(a))), kOffWhite);
+    // The circle the gondola turns on, faint behind everything, with an arrow head low on the right.
+    for (int k = 0; k < 56; ++k) {
+        if (k % 4 == 3) continue;
+        const double a = 2 * pi * k / 56;
+        p.px(int(std::lround(14.5 + 11 * std::cos(a))), int(std::lround(14 + 11 * std::sin(a))), kLightGreen);
     }
-    for (int x : {2, 25}) p.fill(x, 5, 3, 22, kPurple);
-    p.disc(3.5, 5, 1.5, kGrey);
-    p.disc(26.5, 5, 1.5, kGrey);
-    p.thick(4, 5, 8, 19, kGreyLight);
-    p.thick(25, 5, 21, 11, kGreyLight);
-    for (int t = 0; t <= 14; ++t) {  // the gondola, tipped up to the right
-        int x = 7 + t, y = 19 - t * 8 / 14;
-        p.fill(x, y - 2, 1, 5, kBlue);
-        p.px(x, y, kYellow);
-        if (t % 3 == 1) p.px(x, y - 3, kSkin);
+    p.map(22, 22, {"www", ".ww", "..w"}, [](char) { return kOffWhite; });
+    for (int x : {1, 26}) {
+        p.fill(x, 12, 3, 15, kPurple);
+        p.fill(x + 2, 12, 1, 15, kPurpleDark);
+        p.disc(x + 1, 12, 1.6, kGreyLight);
     }
-    p.fill(1, 27, 28, 2, kGrey);
+    p.thick(3, 12, 5, 6, kGreyLight);
+    p.thick(26, 12, 24, 6, kGreyLight);
+    p.fill(0, 26, 30, 3, kGrey);
+    p.fill(4, 4, 22, 3, kBlue);
+    p.fill(4, 6, 22, 1, kBlueDark);
+    const Colour shirts[] = {kRed, kYellow, kPink, kLeafLight};
+    for (int i = 0; i < 4; ++i) {
+        const int x = 6 + 5 * i;
+        p.px(x, 2, kBlueDark);  // feet in the air
+        p.px(x + 2, 2, kBlueDark);
+        p.px(x, 3, kWater);
+        p.px(x + 2, 3, kWater);
+        p.fill(x, 7, 3, 2, shirts[i]);
+        p.fill(x, 9, 3, 2, kSkin);
+        p.fill(x, 11, 3, 1, kHair);  // hair hanging down
+        p.px(x + 1, 12, kHair);
+    }
+    // Swish marks at the gondola's ends: it is turning.
+    p.map(0, 1, {".w", "w.", "w.", ".w"}, [](char) { return kOffWhite; });
+    p.map(28, 1, {"w.", ".w", ".w", "w."}, [](char) { return kOffWhite; });
 }
 
 void loopingShip(Pen& p) {

@@ -34,26 +34,65 @@ void superWoodenCoaster(Pen& p) {
     train(p, pts, 24, 4, kRed);
 }
 
+// The Last Legend is a drama of fire and flood: a temple set on a stage at night, flames rising on the
+// left, a wave breaking over the stage from the right, the hero between them, and full stands in front.
+// It takes the same draws from the sheet's generator as before, so the sprites drawn after it keep theirs.
 void lastLegendShow(Pen& p) {
     grass(p);
-    p.ellipse(29.5, 29.5, 29, 28, kGreyDark);
+    p.ellipse(29.5, 46, 30, 16, kGreyDark);
     const Colour crowd[] = {kRed, kYellow, kOffWhite, kCyan, kPink};
     for (int k = 0; k < 160; ++k) {
-        int x = gRng.below(60), y = gRng.below(60);
-        double u = (x - 29.5) / 29, v = (y - 29.5) / 28;
-        if (u * u + v * v < 0.95 && u * u + v * v > 0.45) p.px(x, y, crowd[k % 5]);
+        const int x = gRng.below(60), y = gRng.below(60);
+        const double u = (x - 29.5) / 30, v = (y - 46) / 16;
+        if (u * u + v * v < 0.9 && y > 42) p.px(x, y, crowd[k % 5]);
     }
-    p.ellipse(29.5, 31, 16, 14, kTan);
-    p.fill(16, 16, 28, 10, kPurpleDark);
-    p.map(20, 17, {"..gg..........", ".gggg.....y...", "ggrgggg..yyy..", ".gggggggggggg.", "...g.g...g.g.."},
-          [](char c) { return c == 'r'   ? kRed
-                              : c == 'y' ? kYellow
-                                         : kLeaf; });
-    p.map(27, 32, {"..s..", ".sss.", "..b..", "ybbby", ".b.b."}, [](char c) {
-        return c == 's' ? kSkin : c == 'y' ? kSilver : kBlue;
-    });
-    p.tri(2, 2, 12, 2, 22, 40, 0xE8E0A0);
-    p.tri(57, 2, 47, 2, 37, 40, 0xE8E0A0);
+    p.fill(3, 2, 54, 24, kNight);
+    p.fill(3, 24, 54, 17, kTan);
+    p.fill(3, 39, 54, 2, kBrown);
+    p.fill(10, 9, 40, 15, kStone);
+    p.tri(8, 10, 51, 10, 29, 3, kGreyDark);
+    for (int x = 13; x < 48; x += 7) p.fill(x, 11, 3, 13, kGreyLight);
+    // Tongues of flame, each narrowing and leaning to its tip: yellow at the heart, red at the edges. A
+    // hotter colour is never covered by a neighbour's cooler edge.
+    const int base = 36;
+    struct Tongue {
+        double x, halfWidth, height, lean;
+    };
+    for (const Tongue& f :
+         {Tongue{6, 4.5, 30, 2}, Tongue{13, 4.5, 21, -2}, Tongue{19, 4, 27, 3}, Tongue{25, 3, 15, -1}}) {
+        for (int y = base; y > base - f.height; --y) {
+            const double t = (base - y) / f.height;
+            const double half = f.halfWidth * (1 - t) * (1 + 0.25 * std::sin(t * 9));
+            const double cx = f.x + f.lean * t * t;
+            for (int x = int(cx - half); x <= int(cx + half + 0.5); ++x) {
+                const double d = std::abs(x + 0.5 - cx) / (half + 0.5);
+                const Colour c = d < 0.45 && t < 0.55 ? kYellow : d < 0.8 && t < 0.8 ? kOrange : kRed;
+                const Colour under = p.img.at(p.ox + x, p.oy + y);
+                if (under == kYellow || (under == kOrange && c == kRed)) continue;
+                p.px(x, y, c);
+            }
+        }
+    }
+    p.map(32, 2,
+          {
+              "..........WWWWW...........", "........WWLLLLLWW.........", "......WWLBBBBBBLLW........",
+              ".....WLBBBBBBBBBBLW.......", "....WLBBBBBBBBBBBBLW......", "...WLBBBDDDDDDBBBBBLW.....",
+              "...WBBBDD....DDBBBBBL.....", "..WBBBD.......DBBBBBBL....", "..WBBD.........DBBBBBBL...",
+              "..WBD...........DBBBBBB...", "...W............DBBBBBBL..", ".W..W...........BBBBBBBB..",
+              "....W..........DBBBBBBBBL.", "..W...........DBBBBBBBBBB.", "..............BBBBBBBBBBBL",
+              ".............BBBBBBBBBBBBB", "............BBBBBBBBBBBBBB", "..........LBBBBBBBBBBBBBBB",
+              ".......WWBBBBBBBBBBBBBBBBB", "....WWWBBBBBBBBBBBBBBBBBBB", "..WWBBBBBBBBBBBBBBBBBBBBBB",
+              "WWBBBBBBBBBBBBBBBBBBBBBBBB", "LBBBBBBBBBBBBBBBBBBBBBBBBB", "BBBLBBBBBBLBBBBBBLBBBBBLBB",
+              "BBBBBBBBBBBBBBBBBBBBBBBBBB",
+          },
+          [](char c) {
+              return c == 'W' ? kOffWhite : c == 'L' ? kWaterLight : c == 'D' ? kBlueDark : kWater;
+          });
+    // The flood spreading over the stage towards the hero.
+    p.fill(40, 27, 17, 11, kWater);
+    p.tri(31, 38, 40, 27, 40, 38, kWater);
+    for (int x = 34; x < 57; x += 4) p.px(x, 35 - (x / 4) % 2 * 2, kWaterLight);
+    p.map(28, 29, {".s.", "sbs", ".b.", "b.b"}, [](char c) { return c == 's' ? kSkin : kRedDark; });
 }
 
 void paoCastle(Pen& p) {

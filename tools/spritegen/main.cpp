@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     }
     std::string dir = argv[1];
     Image sheet = drawSheet();
-    Image icon = drawIcon(sheet);
+    Image icon = drawIcon();
     if (!mirandel::writePng(sheet, dir + "/sprites.png") || !mirandel::writePng(icon, dir + "/icon.png")) {
         std::fprintf(stderr, "spritegen: cannot write into %s\n", dir.c_str());
         return 1;

@@ -82,10 +82,59 @@ Image drawSheet() {
     return img;
 }
 
-Image drawIcon(const Image& sheet) {
-    Image icon(32, 32, 0x004000);
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 30; ++x) icon.at(x + 1, y + 1) = sheet.at(60 + x, y);
+// The window icon: the park's gate filling the square, drawn on a grid of two-by-two blocks so that the
+// 16-pixel copy a window manager makes of it (each block averaged into one pixel) keeps every shape; the
+// single pixels only shade the pillars and light the knobs.
+Image drawIcon() {
+    Image icon(32, 32, kSky);
+    Pen p{icon, 0, 0, 32, 32};
+    p.map(0, 0,
+          {
+              "................................", "................................",
+              "...Gggg..................ggGg...", "..gggggg................gggggg..",
+              "..gggggg................gggggg..", "..gggggg................gggggg..",
+              "..rrrrrD................rrrrrD..", "..rrrrrD................rrrrrD..",
+              "oooooooooooooooooooooooooooooooo", "oooooooooooooooooooooooooooooooo",
+              "..rrrrrDyyRRRRyyyyRRRRyyrrrrrD..", "..rrrrrDyyRRRRyyyyRRRRyyrrrrrD..",
+              "..rrrrrDyyRRRRyyyyRRRRyyrrrrrD..", "..rrrrrDyyRRRRyyyyRRRRyyrrrrrD..",
+              "..rrrrrDyyyyyyyyyyyyyyyyrrrrrD..", "..rrrrrDyyyyyyyyyyyyyyyyrrrrrD..",
+              "..rrrrrDoooooooooooooooorrrrrD..", "..rrrrrDoooooooooooooooorrrrrD..",
+              "..rrrrrDppbbppbbppbbppbbrrrrrD..", "..rrrrrDppbbppbbppbbppbbrrrrrD..",
+              "..rrrrrD................rrrrrD..", "..rrrrrD................rrrrrD..",
+              "..rrrrrD................rrrrrD..", "..rrrrrD................rrrrrD..",
+              "..rrrrrD................rrrrrD..", "..rrrrrD................rrrrrD..",
+              "kkkkkkkkkk..tttttttt..kkkkkkkkkk", "kkkkkkkkkk..tttttttt..kkkkkkkkkk",
+              "kkkkkkkkkkttttttttttttkkkkkkkkkk", "kkkkkkkkkkttttttttttttkkkkkkkkkk",
+              "llllllttttttttttttttttttttllllll", "llllllttttttttttttttttttttllllll",
+          },
+          [](char c) {
+              switch (c) {
+                  case 'g':
+                      return kGold;
+                  case 'G':
+                      return Colour{0xFFF0A0};
+                  case 'r':
+                      return kRed;
+                  case 'D':
+                      return kRedDark;
+                  case 'o':
+                      return kOrange;
+                  case 'y':
+                      return kYellow;
+                  case 'R':
+                      return kRed;
+                  case 'p':
+                      return kPink;
+                  case 'b':
+                      return kBlue;
+                  case 'k':
+                      return kGreyDark;
+                  case 't':
+                      return kTan;
+                  default:
+                      return kLeaf;
+              }
+          });
     return icon;
 }
 

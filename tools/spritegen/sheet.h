@@ -90,8 +90,8 @@ struct FacilitySprite {
 std::span<const FacilitySprite> facilities();
 
 Image drawSheet();
-// The window icon: the gate cell inside a one-pixel dark border.
-Image drawIcon(const Image& sheet);
+// The window icon: the park's gate, 32 x 32, made to read at 16 pixels as well.
+Image drawIcon();
 Image drawContactSheet(const Image& sheet, const Image& icon);
 
 }  // namespace spritegen
