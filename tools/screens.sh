@@ -69,6 +69,7 @@ mkdir -p "$out"
 for shot in "$work"/*.png; do
     name=$(basename "$shot" .png)
     cp "$shot" "$out/$name.png"
-    convert "$shot" -scale 200% "$out/$name@2x.png"
+    # Without metadata, so that the same picture always makes the same file.
+    convert "$shot" -scale 200% -strip "$out/$name@2x.png"
 done
 ls "$out"
