@@ -18,5 +18,8 @@ MonthSales countSales(GameState& s);
 void chargeRunningCosts(GameState& s);
 // What one member of staff costs in month m (m counts this month).
 Currency personnelCostPerHead(int m);
+// What staffTotal members of staff cost together in month m, rounded once for the whole product: the amount
+// the month charges and the finance report shows.
+Currency personnelCost(int staffTotal, int m);
 
 }  // namespace mirandel
