@@ -174,7 +174,7 @@ void TradingView::reportFault(std::string_view what) {
 
 void monthStartReset(Game& g) {
     clearMonthOrders(g.s);
-    drawMonthlyBox(g);
+    drawMonthlyReport(g);
 }
 
 void tradeMonth(Game& g) {

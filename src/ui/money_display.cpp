@@ -60,7 +60,7 @@ void drawHeader(Game& g) {
     } else {
         printText(p, midChars("Stage1Stage2Stage3", 6 * std::size_t(g.s.gameMode) - 5, 6), kStageBoxRight);
     }
-    drawMonthlyBox(g);
+    drawMonthlyReport(g);
 }
 
 void drawDataLabel(Game& g, std::string_view text) {
