@@ -9,15 +9,16 @@
 #include "park/type_choice.h"
 #include "save/name_entry.h"
 #include "screens/main_menu_screen.h"
+#include "screens/survey_screen.h"
 #include "screens/trading_screen.h"
 
 namespace mirandel {
 
 namespace {
 
-constexpr std::array<const Screen*, 7> kScreens = {
+constexpr std::array<const Screen*, 8> kScreens = {
     &kTitleScreen,      &kTradingScreen,   &kNameEntryScreen,  &kMainMenuScreen,
-    &kTypeChoiceScreen, &kPlacementScreen, &kInspectionScreen,
+    &kTypeChoiceScreen, &kPlacementScreen, &kInspectionScreen, &kSurveyScreen,
 };
 
 }  // namespace

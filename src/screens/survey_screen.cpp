@@ -1,0 +1,177 @@
+// The customer survey. Each topic's remarks are a table over its rating; the admission fee and the prices
+// share one scale: 0..99 too cheap by that many points, 100..199 too dear by the value less 100, read in
+// the same distance bands on both sides.
+#include "screens/survey_screen.h"
+
+#include <algorithm>
+#include <span>
+
+#include "app/media.h"
+#include "app/text.h"
+#include "app/ui_mode.h"
+#include "ui/draw.h"
+#include "ui/main_menu.h"
+
+namespace mirandel {
+
+namespace {
+
+// Remarks over a range of ratings, first..last.
+struct Band {
+    int first;
+    int last;
+    std::string_view remark;
+};
+
+std::string_view remarkIn(std::span<const Band> bands, int rating) {
+    for (const Band& b : bands)
+        if (rating >= b.first && rating <= b.last) return b.remark;
+    return {};
+}
+
+// The distance bands of the fee and price scales; each side has its own words for the same distances.
+constexpr std::array<int, 7> kDistanceFrom = {0, 5, 10, 16, 22, 29, 40};
+constexpr int kMostDistance = 99;
+constexpr int kDearSide = 100;
+
+struct PriceRemarks {
+    std::array<std::string_view, 7> cheap;
+    std::array<std::string_view, 7> dear;
+};
+
+constexpr PriceRemarks kFeeRemarks = {
+    {"ピッタリの入園料です。", "こんなもんでしょう。", "ちょっと、安いかな？", "安い気がします。",
+     "安いです。", "かなり安い！", "すごく安い！！"},
+    {"ピッタリの入園料です。", "こんなもんでしょう。", "ちょっと、高いかな？", "高い気がします。",
+     "高いです。", "高いすぎる！", "二度と来ない！"},
+};
+constexpr PriceRemarks kPriceRemarks = {
+    {"ピッタリの料金です。", "妥当な料金でしょう。", "ちょっと、安いかな？", "安い気がします。", "安いです。",
+     "非常に安い！", "超、安すぎる！"},
+    {"ピッタリの料金です。", "妥当な料金でしょう。", "ちょっと、高いかな？", "高い気がします。", "高いです。",
+     "高いすぎる！", "ぶったくりだーー"},
+};
+
+std::string_view priceRemark(const PriceRemarks& remarks, int rating) {
+    const bool dear = rating >= kDearSide;
+    const int distance = dear ? rating - kDearSide : rating;
+    if (distance < 0 || distance > kMostDistance) return {};
+    std::size_t band = 0;
+    while (band + 1 < kDistanceFrom.size() && distance >= kDistanceFrom[band + 1]) ++band;
+    return dear ? remarks.dear[band] : remarks.cheap[band];
+}
+
+constexpr Band kAttractionCountRemarks[] = {
+    {0, 14, "数が少なすぎるぞ！"},      {15, 25, "もっと増やして！"},       {26, 40, "まだまだ数が少ない。"},
+    {41, 59, "まあまあの数があるね。"}, {60, 80, "たくさんの数があるね。"}, {81, 105, "すごい数の施設だ！"},
+    {106, 144, "日本ーのすごい数だ！"}, {145, 255, "ギネス記録の数だ！"},
+};
+
+constexpr Band kVarietyRemarks[] = {
+    {0, 0, "違う施設ばかりで満足！"}, {1, 1, "違う施設ばかりで良し。"}, {2, 2, "種類があっていいね。"},
+    {3, 3, "同じ施設があるが良し！"}, {4, 4, "同じ施設が少しある？"},   {5, 5, "種類を増やしたら？"},
+    {6, 6, "同じ施設が目立つ。"},     {7, 7, "同じのばっかり！"},       {8, 8, "種類もこの調子でね。"},
+    {9, 9, "いろいろな施設を希望。"}, {10, 10, "動かないのが目立つ！"}, {11, 11, "動かないのが多すぎ！"},
+    {12, 20, "本当に、ここ遊園地？"},
+};
+
+constexpr int kNoEventHeld = 250;
+constexpr Band kEventRemarks[] = {
+    {0, 0, "全然よくなかった。"}, {1, 2, "良くないね。"},
+    {3, 3, "今一つだと思う。"},   {4, 6, "まあまあですね。"},
+    {7, 8, "成功だと思う。"},     {9, 9, "すごく良かった！"},
+    {10, 10, "すごい！大成功！"}, {kNoEventHeld, kNoEventHeld, "イベントやって下さい。"},
+};
+
+// Toilets, cleanliness, safety and nature: ratings 0..5 each have their remark, 6 and above share the last.
+constexpr int kWorstService = 6;
+constexpr std::array<std::array<std::string_view, kWorstService + 1>, 4> kServiceRemarks = {{
+    {"満足です。", "数が少ない気がする。", "増やして下さい。", "少ないぞ！", "もっと増やせ！",
+     "ひどい！少なすぎる！", "たれながしするぞー！"},
+    {"きれいな園ですね。", "まあまあ、きれい？", "ごみが少し目立つ。", "汚れが気になるなー。",
+     "園内が汚いぞ！", "ごみだらけ！最低！", "臭い！もう来ないぞ！"},
+    {"安心安全な園ですね。", "少し、不安な感じです。", "スリにあったぞ。", "いきなり人に殴られた。",
+     "ナイフでおどされた。", "集団強盗にあった。", "殺人現場を見た。"},
+    {"自然いっぱいの園だね。", "まあまあの景色だ。", "冷たい印象の風景だね。", "自然が少ない気がする。",
+     "人工物ばっかり！", "心がすさむ感じだ。", "他の園をみならえ！"},
+}};
+
+std::string_view serviceRemark(std::size_t column, int rating) {
+    if (rating < 0) return {};
+    return kServiceRemarks[column][static_cast<std::size_t>(std::min(rating, kWorstService))];
+}
+
+// Where each topic's rating is kept and how its remark is chosen, in the order of SurveyTopic.
+struct Topic {
+    int (*rating)(const GameState& s);
+    std::string_view (*remark)(int rating);
+};
+constexpr std::array<Topic, kSurveyTopics> kTopics = {{
+    {[](const GameState& s) -> int { return s.surveyScore[6]; },
+     [](int r) { return priceRemark(kFeeRemarks, r); }},
+    {[](const GameState& s) -> int { return s.attractionCount; },
+     [](int r) { return remarkIn(kAttractionCountRemarks, r); }},
+    {[](const GameState& s) -> int { return s.surveyScore[1]; },
+     [](int r) { return remarkIn(kVarietyRemarks, r); }},
+    {[](const GameState& s) -> int { return s.surveyScore[7]; },
+     [](int r) { return priceRemark(kPriceRemarks, r); }},
+    {[](const GameState& s) -> int { return s.surveyScore[0]; },
+     [](int r) { return remarkIn(kEventRemarks, r); }},
+    {[](const GameState& s) -> int { return s.surveyScore[2]; }, [](int r) { return serviceRemark(0, r); }},
+    {[](const GameState& s) -> int { return s.surveyScore[3]; }, [](int r) { return serviceRemark(1, r); }},
+    {[](const GameState& s) -> int { return s.surveyScore[4]; }, [](int r) { return serviceRemark(2, r); }},
+    {[](const GameState& s) -> int { return s.surveyScore[5]; }, [](int r) { return serviceRemark(3, r); }},
+}};
+
+// Each heading is a 9-character piece of this string, blanks included; the third piece is blank, over the
+// attraction lines.
+constexpr std::string_view kHeadings =
+    "<入園料>    <ｱﾄﾗｸｼｮﾝ>         <イベント>   <トイレ>    <ｸﾘﾝﾘﾈｽ> <治安>     <自然>";
+constexpr std::size_t kHeadingChars = 9;
+constexpr std::size_t kHeadingPieces = 8;
+
+constexpr int kRemarkX = 11;
+constexpr std::array<int, kSurveyTopics> kRemarkY = {153, 183, 197, 211, 243, 273, 303, 333, 363};
+// The right edge of the olive box.
+constexpr int kRemarkRight = 142;
+
+void drawSurvey(Game& g) {
+    Surface& p = g.surf.P2;
+    fillBox(p, 5, 116, 137, 269, kOliveBrown);
+    fillBox(p, 14, 120, 120, 14, kLightGreen);
+    printAt(p, 28, 122, "お客様アンケート");
+    setTextColour(p, kYellow);
+    for (std::size_t i = 0; i < kHeadingPieces; ++i)
+        printAt(p, 10, 139 + 30 * static_cast<int>(i),
+                midChars(kHeadings, 1 + kHeadingChars * i, kHeadingChars));
+    setTextColour(p, kWhite);
+    if (g.s.monthsElapsed == 0) return;
+    const std::array<std::string_view, kSurveyTopics> remarks = surveyRemarks(g.s);
+    for (std::size_t i = 0; i < kSurveyTopics; ++i)
+        printAt(p, kRemarkX, kRemarkY[i], remarks[i], kRemarkRight);
+}
+
+}  // namespace
+
+std::string_view surveyRemark(SurveyTopic topic, int rating) {
+    return kTopics[static_cast<std::size_t>(topic)].remark(rating);
+}
+
+std::array<std::string_view, kSurveyTopics> surveyRemarks(const GameState& s) {
+    std::array<std::string_view, kSurveyTopics> remarks;
+    for (std::size_t i = 0; i < kSurveyTopics; ++i) {
+        remarks[i] = kTopics[i].remark(kTopics[i].rating(s));
+    }
+    return remarks;
+}
+
+void openSurvey(Game& g) {
+    g.s.uiMode = mode::kSurvey;
+    playSound(g, 1);
+    clearCommandArea(g);
+    drawSurvey(g);
+}
+
+constinit const Screen kSurveyScreen = {"customer survey", &mode::equals<mode::kSurvey>, nullptr, nullptr};
+
+}  // namespace mirandel
