@@ -8,6 +8,7 @@
 #include "park/placement_menu.h"
 #include "park/type_choice.h"
 #include "save/name_entry.h"
+#include "screens/finance_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/survey_screen.h"
 #include "screens/trading_screen.h"
@@ -16,9 +17,9 @@ namespace mirandel {
 
 namespace {
 
-constexpr std::array<const Screen*, 8> kScreens = {
-    &kTitleScreen,      &kTradingScreen,   &kNameEntryScreen,  &kMainMenuScreen,
-    &kTypeChoiceScreen, &kPlacementScreen, &kInspectionScreen, &kSurveyScreen,
+constexpr std::array<const Screen*, 9> kScreens = {
+    &kTitleScreen,     &kTradingScreen,    &kNameEntryScreen, &kMainMenuScreen, &kTypeChoiceScreen,
+    &kPlacementScreen, &kInspectionScreen, &kSurveyScreen,    &kFinanceScreen,
 };
 
 }  // namespace

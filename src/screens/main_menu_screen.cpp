@@ -1,5 +1,5 @@
-// The main menu's presses. The stage box of the header and the rows of the meeting, the finance report and
-// the save menu stay silent until the story and those screens arrive.
+// The main menu's presses. The stage box of the header and the rows of the meeting and the save menu stay
+// silent until the story and those screens arrive.
 #include "screens/main_menu_screen.h"
 
 #include "app/media.h"
@@ -8,6 +8,7 @@
 #include "park/inspection.h"
 #include "park/placement_menu.h"
 #include "save/name_entry.h"
+#include "screens/finance_screen.h"
 #include "screens/survey_screen.h"
 #include "screens/trading_screen.h"
 #include "story/level_gate.h"
@@ -50,6 +51,7 @@ constexpr Row kRows[] = {
     {{-kOpen, 237, kOpen, 255}, &openTab<mode::tabOfLevel(5)>},
     {{-kOpen, 262, kOpen, 280}, &openTab<mode::kOtherTab>},
     {{-kOpen, 314, kOpen, 332}, &openSurvey},
+    {{-kOpen, 339, kOpen, 357}, &openFinanceReport},
 };
 
 void onMainMenuPress(Game& g, const Press& p) {
