@@ -8,6 +8,7 @@
 #include "park/placement_menu.h"
 #include "park/type_choice.h"
 #include "save/name_entry.h"
+#include "save/save_menu.h"
 #include "screens/finance_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/survey_screen.h"
@@ -17,9 +18,9 @@ namespace mirandel {
 
 namespace {
 
-constexpr std::array<const Screen*, 9> kScreens = {
+constexpr std::array<const Screen*, 10> kScreens = {
     &kTitleScreen,     &kTradingScreen,    &kNameEntryScreen, &kMainMenuScreen, &kTypeChoiceScreen,
-    &kPlacementScreen, &kInspectionScreen, &kSurveyScreen,    &kFinanceScreen,
+    &kPlacementScreen, &kInspectionScreen, &kSurveyScreen,    &kFinanceScreen,  &kSaveMenuScreen,
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Title items: a free-build park or a story from its first stage, both named first; after the story's
-// ending a right press on free build carries on with the finished park. Loading the three slots and the
-// entries of the park-data collection join the item table with saved games.
+// ending a right press on free build carries on with the finished park; the three saved slots. The entries
+// of the park-data collection join them with the collection.
 #include "control/title_screen.h"
 
 #include <string>
@@ -10,6 +10,8 @@
 #include "app/text.h"
 #include "app/ui_mode.h"
 #include "save/name_entry.h"
+#include "save/park_loading.h"
+#include "save/slot_file.h"
 #include "screens/trading_screen.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
@@ -60,6 +62,14 @@ void startStory(Game& g, const Press&) {
     openNameEntry(g);
 }
 
+// A slot that cannot be read starts a fresh park instead, so the game is entered either way.
+template <int Slot>
+void loadSavedSlot(Game& g, const Press&) {
+    loadSlot(g, slotFileName(Slot), Slot);
+    finishSlotLoad(g, Slot);
+    g.s.uiMode = mode::kMainMenu;
+}
+
 // Every title item that leads into a game ends the same way: music, the map's font, the gate icon.
 void enterGame(Game& g) {
     playSound(g, 1);
@@ -76,6 +86,9 @@ struct Item {
 };
 
 constexpr Item kItems[] = {
+    {{-kOpen, 81, kOpen, 99}, &loadSavedSlot<0>},
+    {{-kOpen, 106, kOpen, 124}, &loadSavedSlot<1>},
+    {{-kOpen, 131, kOpen, 149}, &loadSavedSlot<2>},
     {{-kOpen, 9, kOpen, 27}, &startFreeBuild},  // "      自由作成"
     {{-kOpen, 34, kOpen, 52}, &startStory},     // "ストーリーを初めから"
 };

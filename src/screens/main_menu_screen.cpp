@@ -1,5 +1,5 @@
-// The main menu's presses. The stage box of the header and the rows of the meeting and the save menu stay
-// silent until the story and those screens arrive.
+// The main menu's presses. The stage box of the header and the meeting's row stay silent until the story
+// and the meeting arrive.
 #include "screens/main_menu_screen.h"
 
 #include "app/media.h"
@@ -8,6 +8,7 @@
 #include "park/inspection.h"
 #include "park/placement_menu.h"
 #include "save/name_entry.h"
+#include "save/save_menu.h"
 #include "screens/finance_screen.h"
 #include "screens/survey_screen.h"
 #include "screens/trading_screen.h"
@@ -52,6 +53,7 @@ constexpr Row kRows[] = {
     {{-kOpen, 262, kOpen, 280}, &openTab<mode::kOtherTab>},
     {{-kOpen, 314, kOpen, 332}, &openSurvey},
     {{-kOpen, 339, kOpen, 357}, &openFinanceReport},
+    {{-kOpen, 364, kOpen, 382}, &openSaveMenu},  // " ｾｰﾌﾞ/ﾛｰﾄﾞ/ﾗﾝｸ"
 };
 
 void onMainMenuPress(Game& g, const Press& p) {
