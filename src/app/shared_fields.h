@@ -48,6 +48,9 @@ inline Byte& titleItem(GameState& s) {
 inline Byte& collectionLength(GameState& s) {
     return s.pickState[0];
 }
+inline Byte collectionLength(const GameState& s) {
+    return s.pickState[0];
+}
 // The next advice entry that a press on the map shows again while the finance report is open.
 inline Byte& adviceToReplay(GameState& s) {
     return s.pickState[1];

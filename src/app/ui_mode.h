@@ -57,6 +57,11 @@ constexpr Byte closedInspection(int m) {
 constexpr bool isTitleScreen(int m) {
     return m == kTitle || m == kCollection || m == kEndingLive;
 }
+// Where a right press in the corner can open the park-data collection: the title at start-up, and the
+// ending just drawn.
+constexpr bool opensCollection(int m) {
+    return m == kTitle || m >= kEndingDrawn;
+}
 // After the story's ending, while the investor's face animates.
 constexpr bool isEnding(int m) {
     return m >= kEndingLive;

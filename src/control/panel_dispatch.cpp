@@ -7,6 +7,7 @@
 #include "control/screen_table.h"
 #include "park/placement.h"
 #include "park/placement_menu.h"
+#include "save/collection_list.h"
 #include "screens/trading_screen.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
@@ -31,8 +32,10 @@ void onPanelPress(Game& g, MouseButton b, double x, double y) {
     g.pf.frontEnd->pumpEvents();
     const Press p{b, x, y};
     const int m = g.s.uiMode;
-    // The hidden park-data collection (a right press in the lower-right corner of the title) comes first
-    // once saved games exist.
+    // The hidden park-data collection: a right press in the corner of the title. When its index cannot be
+    // read, the press is an ordinary one.
+    if (mode::opensCollection(m) && p.right() && kCollectionCorner.contains(x, y) && openCollection(g))
+        return;
     if (pressTradingButton(g, p)) return;
     if (x < 10 || x > 140) return;
     g.s.rightButton = p.right() ? 1 : 0;

@@ -1,6 +1,6 @@
 // Title items: a free-build park or a story from its first stage, both named first; after the story's
-// ending a right press on free build carries on with the finished park; the three saved slots. The entries
-// of the park-data collection join them with the collection.
+// ending a right press on free build carries on with the finished park; the three saved slots; and, while
+// the park-data collection is shown, its entries.
 #include "control/title_screen.h"
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "app/shared_fields.h"
 #include "app/text.h"
 #include "app/ui_mode.h"
+#include "save/collection_list.h"
 #include "save/name_entry.h"
 #include "save/park_loading.h"
 #include "save/slot_file.h"
@@ -95,10 +96,14 @@ constexpr Item kItems[] = {
 
 void onTitlePress(Game& g, const Press& p) {
     if (g.s.uiMode == mode::kEndingLive) stopMusic(g);
-    const Item* item = buttonAt(kItems, p.x, p.y);
-    if (!item) return;
-    item->action(g, p);
-    enterGame(g);
+    if (const Item* item = buttonAt(kItems, p.x, p.y)) {
+        item->action(g, p);
+        return enterGame(g);
+    }
+    // A park of the collection that cannot be read changes nothing, not even the sound.
+    if (g.s.uiMode != mode::kCollection) return;
+    if (const int entry = collectionEntryAt(g.s, p.y); entry > 0 && loadCollectionPark(g, entry))
+        enterGame(g);
 }
 
 }  // namespace
