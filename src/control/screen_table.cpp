@@ -9,8 +9,10 @@
 #include "park/type_choice.h"
 #include "save/name_entry.h"
 #include "save/save_menu.h"
+#include "screens/event_chooser.h"
 #include "screens/finance_screen.h"
 #include "screens/main_menu_screen.h"
+#include "screens/meeting_screen.h"
 #include "screens/survey_screen.h"
 #include "screens/trading_screen.h"
 
@@ -18,9 +20,10 @@ namespace mirandel {
 
 namespace {
 
-constexpr std::array<const Screen*, 10> kScreens = {
+constexpr std::array<const Screen*, 12> kScreens = {
     &kTitleScreen,     &kTradingScreen,    &kNameEntryScreen, &kMainMenuScreen, &kTypeChoiceScreen,
     &kPlacementScreen, &kInspectionScreen, &kSurveyScreen,    &kFinanceScreen,  &kSaveMenuScreen,
+    &kMeetingScreen,   &kEventChooserScreen,
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The window's load: frame, textures, title banner, a fresh game and the title menu, in that order.
 #include "control/entry_points.h"
 #include "park/catalogue.h"
+#include "sim/events.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
 #include "ui/sprite_sheet.h"
@@ -75,7 +76,7 @@ void startUp(Game& g, const std::string& currentDir) {
     g.s.slotLabels[2] = "     データ ３";
     newGame(g.s);
     drawTitleMenu(g);
-    // The month's two event offers are chosen here once the event plans exist.
+    offerEventPlans(g.s, *g.pf.random);
 }
 
 }  // namespace mirandel

@@ -1,5 +1,4 @@
-// The main menu's presses. The stage box of the header and the meeting's row stay silent until the story
-// and the meeting arrive.
+// The main menu's presses. The stage box of the header stays silent until the story arrives.
 #include "screens/main_menu_screen.h"
 
 #include "app/media.h"
@@ -10,6 +9,7 @@
 #include "save/name_entry.h"
 #include "save/save_menu.h"
 #include "screens/finance_screen.h"
+#include "screens/meeting_screen.h"
 #include "screens/survey_screen.h"
 #include "screens/trading_screen.h"
 #include "story/level_gate.h"
@@ -51,6 +51,7 @@ constexpr Row kRows[] = {
     {{-kOpen, 212, kOpen, 230}, &openTab<mode::tabOfLevel(4)>},
     {{-kOpen, 237, kOpen, 255}, &openTab<mode::tabOfLevel(5)>},
     {{-kOpen, 262, kOpen, 280}, &openTab<mode::kOtherTab>},
+    {{-kOpen, 289, kOpen, 307}, &openMeeting},  // "      経営会議"
     {{-kOpen, 314, kOpen, 332}, &openSurvey},
     {{-kOpen, 339, kOpen, 357}, &openFinanceReport},
     {{-kOpen, 364, kOpen, 382}, &openSaveMenu},  // " ｾｰﾌﾞ/ﾛｰﾄﾞ/ﾗﾝｸ"

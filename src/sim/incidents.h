@@ -13,11 +13,16 @@ namespace mirandel {
 // Incident numbers the rules refer to: 1..16 are bad, 20..31 good, 40 the catastrophe.
 namespace incident {
 constexpr Byte kNone = 0;
-constexpr Byte kFoodPoisoning = 15;  // priced restaurants get no customers
-constexpr Byte kHarmfulGoods = 16;   // priced souvenir shops get no customers
-constexpr Byte kThreeStars = 27;     // priced restaurants' customers tripled
-constexpr Byte kSouvenirBoom = 28;   // priced souvenir shops' customers tripled
-constexpr Byte kCatastrophe = 40;    // the meteor that ends the game
+constexpr Byte kEarthquake = 2;         // destroys 5 cells
+constexpr Byte kFire = 4;               // destroys 3 cells
+constexpr Byte kTyphoon = 5;            // customers halved
+constexpr Byte kTimeBomb = 7;           // destroys 2 cells
+constexpr Byte kFoodPoisoning = 15;     // priced restaurants get no customers
+constexpr Byte kHarmfulGoods = 16;      // priced souvenir shops get no customers
+constexpr Byte kAdvertisingPrize = 25;  // every medium fresh again
+constexpr Byte kThreeStars = 27;        // priced restaurants' customers tripled
+constexpr Byte kSouvenirBoom = 28;      // priced souvenir shops' customers tripled
+constexpr Byte kCatastrophe = 40;       // the meteor that ends the game
 }  // namespace incident
 
 // Month step 3: this month's incident and the facilities it destroys.

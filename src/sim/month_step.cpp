@@ -91,7 +91,9 @@ void goBankrupt(GameState& s, MonthView& view) {
 void closeMonth(GameState& s, RandomSource& random, MonthView& view, const MonthSales& sales) {
     s.funds = (s.funds + sales.total).floorYen();
     s.feeLastMonth = s.admissionFee;
-    const std::string event = lookupEvent(s.parkFlags[2] % 30);
+    // A plan no event has (only a damaged park holds one) finds no record and shows nothing.
+    std::string event;
+    lookupEvent(s.parkFlags[2] % 30, event);
     s.monthCosts[1] = eventCost(event);
     view.showMonthFigures({s.visitors, sales.total, sales.admission, s.salesByKind, s.breakdownCount,
                            advertisingPercent(s), event});

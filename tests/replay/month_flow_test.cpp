@@ -41,7 +41,8 @@ TEST_F(MonthFlow, FirstMonthOfASmallParkWorkedByHand) {
     EXPECT_EQ(s.monthHistory[1][1], Currency::fromYen(17'600));
     EXPECT_EQ(s.feeLastMonth, 50);
     const std::vector<int> scores(s.surveyScore.begin(), s.surveyScore.end());
-    EXPECT_EQ(scores, (std::vector<int>{0, 9, 1, 1, 1, 0, 199, 25}));
+    // No event was held: rating 0 is 250.
+    EXPECT_EQ(scores, (std::vector<int>{250, 9, 1, 1, 1, 0, 199, 25}));
     EXPECT_EQ(s.incident, 0);
     EXPECT_EQ(session().effects().takeLog(), std::vector<int>{1});
     // The trading state, the olive figures frame with its dark green sales box, and the business music.

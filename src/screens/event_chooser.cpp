@@ -1,0 +1,114 @@
+// The event chooser. Its rows are none and the two offers; an offer the funds cannot pay for cannot be
+// highlighted. OK stores the plan, marked as a repeat when it is last month's event again, and goes back
+// to the meeting; nothing is paid until the month runs.
+#include "screens/event_chooser.h"
+
+#include <string>
+
+#include "app/media.h"
+#include "app/text.h"
+#include "app/ui_mode.h"
+#include "sim/events.h"
+#include "ui/draw.h"
+#include "ui/map_view.h"
+
+namespace mirandel {
+
+namespace {
+
+constexpr int kBoxRight = 182 + 295;  // descriptions wider than the box are cut at its edge
+constexpr int kRowFrameY[] = {263, 281, 318};
+constexpr Rect kOkButton{380, 246, 436, 262};
+constexpr int kEventPlanRow = 11;  // the meeting's row that opened the chooser
+constexpr int kRepeatMark = 30;
+
+// The event offered in row 1 or 2.
+int offerOf(const GameState& s, int row) {
+    return s.parkFlags[static_cast<std::size_t>(row + 2)];
+}
+
+std::string recordOf(int event) {
+    std::string record;
+    lookupEvent(event, record);
+    return record;
+}
+
+void drawRowFrames(Game& g) {
+    for (int row = 0; row < 3; ++row)
+        frameBox(g.surf.P1, 187, kRowFrameY[row], 160, 15, row == g.s.selection ? kYellow : kDarkBlue);
+}
+
+void drawOffer(Surface& m, int event, int y) {
+    const std::string record = recordOf(event);
+    setTextColour(m, kYellow);
+    printAt(m, 190, y, midChars(record, 7, 14));
+    setTextColour(m, kWhite);
+    printAt(m, 350, y, std::to_string(eventCost(record)) + "万");
+    printAt(m, 195, y + 16, midChars(record, 21, 30), kBoxRight);
+}
+
+void pressOk(Game& g) {
+    GameState& s = g.s;
+    playSound(g, 2);
+    s.uiMode = mode::kMeeting;
+    redrawMap(g);
+    if (s.selection == 0) {
+        s.parkFlags[2] = 0;
+    } else {
+        const int e = offerOf(s, s.selection);
+        // Choosing the plan already made keeps it as it is; last month's event again carries the mark.
+        if (e != s.parkFlags[2] % kRepeatMark)
+            s.parkFlags[2] = static_cast<Byte>(e == s.parkFlags[5] % kRepeatMark ? e + kRepeatMark : e);
+    }
+    s.selection = kEventPlanRow;
+}
+
+void pressList(Game& g, double y) {
+    GameState& s = g.s;
+    int row;
+    if (y < 278)
+        row = 0;
+    else if (y > 318)
+        row = 2;
+    else if (y > 281 && y < 296 && s.monthsElapsed != 0)
+        row = 1;
+    else
+        return;  // between the rows, or the empty first offer of the first month
+    if (row != 0) {
+        const Long cost = eventCost(recordOf(offerOf(s, row)));
+        if (Currency::fromYen(static_cast<std::int64_t>(cost) * 10'000) > s.funds) return;
+    }
+    s.selection = static_cast<Byte>(row);
+    playSound(g, 2);
+    drawRowFrames(g);
+}
+
+void onChooserMapPress(Game& g, const Press& p, Cell) {
+    if (kOkButton.contains(p.x, p.y))
+        pressOk(g);
+    else if (p.x >= 187 && p.x <= 340 && p.y >= 263 && p.y <= 333)
+        pressList(g, p.y);
+}
+
+}  // namespace
+
+void openEventChooser(Game& g) {
+    Surface& m = g.surf.P1;
+    g.s.uiMode = mode::kEventChooser;
+    g.s.selection = 0;
+    fillBox(m, 182, 242, 295, 112, kDarkBlue);
+    setTextColour(m, kYellow);
+    printAt(m, 201, 248, "＜イベント案＞");
+    fillBox(m, 380, 246, 56, 16, kDarkGreen);
+    frameBox(m, 380, 246, 56, 16, kLightGreen);
+    printAt(m, 397, 248, "ＯＫ");
+    printAt(m, 190, 265, "イベントはなし");
+    for (int k = 0; k < 2; ++k)
+        if (const int event = offerOf(g.s, k + 1); event != 0) drawOffer(m, event, 283 + 37 * k);
+    drawRowFrames(g);
+}
+
+constinit const Screen kEventChooserScreen = {"event chooser", &mode::equals<mode::kEventChooser>, nullptr,
+                                              &onChooserMapPress};
+
+}  // namespace mirandel

@@ -1,0 +1,15 @@
+// The management meeting (uiMode 31) on the side panel: the admission fee, the development budget, the
+// four staff counts and the four advertising media, stepped up and down within their limits and what the
+// funds pay for; its last row opens the event chooser on the map.
+#pragma once
+
+#include "app/screen.h"
+
+namespace mirandel {
+
+// "経営会議" in the main menu: the meeting opens with its first row selected.
+void openMeeting(Game& g);
+
+extern const Screen kMeetingScreen;
+
+}  // namespace mirandel
