@@ -27,9 +27,10 @@ inline std::uint32_t blend(std::uint32_t under, std::uint32_t over, int a) {
 void fillBox(Surface& s, int x, int y, int w, int h, int colour) {
     int x0 = std::max(0, std::min(x, x + w)), x1 = std::min(s.img.w - 1, std::max(x, x + w));
     int y0 = std::max(0, std::min(y, y + h)), y1 = std::min(s.img.h - 1, std::max(y, y + h));
+    if (x0 > x1) return;
     std::uint32_t rgb = paletteRgb(colour);
-    for (int yy = y0; yy <= y1; ++yy)
-        for (int xx = x0; xx <= x1; ++xx) s.img.at(xx, yy) = rgb;
+    // Row by row as one block: the figures frame alone is 40,000 pixels every month.
+    for (int yy = y0; yy <= y1; ++yy) std::fill_n(&s.img.at(x0, yy), x1 - x0 + 1, rgb);
 }
 
 void frameBox(Surface& s, int x, int y, int w, int h, int colour) {
