@@ -1,6 +1,6 @@
 // The business month on the road search's worst case: a park full of 1x1 attractions beside one road
-// that winds over the whole map, so every facility searches a long road. One month, and a whole game of
-// 240 months from the first press of 営業開始.
+// that winds over the whole map, so every facility searches a long road. One month, one month with every
+// lever pulled, and a whole game of 240 months from the first press of 営業開始.
 #include <benchmark/benchmark.h>
 
 #include "platform/headless/replay.h"
@@ -46,6 +46,37 @@ static void monthStepWindingPark(benchmark::State& state) {
     }
 }
 BENCHMARK(monthStepWindingPark)->Unit(benchmark::kMicrosecond);
+
+// Every lever at once on the winding park in month 14: ten orders of each medium, the adventurers'
+// contest (its kinds 16 and 18 stand in the park, so it counts them and gives them its bonus) and an
+// earthquake whose five hits take attractions and a road.
+static void monthStepEveryLever(benchmark::State& state) {
+    ReplaySession session;
+    session.start();
+    Game& g = session.game();
+    windingPark(g.s);
+    const GameState park = g.s;
+    const Cell hits[] = {{1, 5}, {3, 7}, {5, 9}, {7, 11}, {8, 3}};
+    for (auto _ : state) {
+        g.s.tileMap = park.tileMap;
+        g.s.funds = Currency::fromYen(1'000'000'000);
+        g.s.monthsElapsed = 13;
+        g.s.adCount = {10, 10, 10, 10};
+        g.s.adFreshness = {100, 100, 100, 100};
+        g.s.adEffect = {};
+        g.s.parkFlags[2] = 12;
+        g.s.uiMode = 1;
+        session.random().queue(2.5 / 720);
+        for (const Cell c : hits) {
+            session.random().queue((c.x + 0.5) / 16);
+            session.random().queue((c.y + 0.5) / 16);
+        }
+        tradeMonth(g);
+        if (g.s.incident != 2 || g.s.monthsElapsed != 14 || g.s.surveyScore[0] == 250)
+            state.SkipWithError("the month did not pull every lever");
+    }
+}
+BENCHMARK(monthStepEveryLever)->Unit(benchmark::kMicrosecond);
 
 static void twentyYearsWindingPark(benchmark::State& state) {
     ReplaySession session;
