@@ -13,8 +13,8 @@ struct DialogState {
     int typeRow = 0;
     // The inspection dialog: the placement choice given back to selection when it closes.
     Byte selectionBeforeInspection = 0;
-    // The event chooser's highlighted row, and any other value a coming dialog needs that no field of
-    // GameState names, belong here too.
+    // Any other value a coming dialog needs that no field of GameState names belongs here too. (The
+    // meeting and the event chooser keep their rows in GameState::selection, as the rules name it.)
 };
 
 }  // namespace mirandel

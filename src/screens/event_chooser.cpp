@@ -20,7 +20,6 @@ constexpr int kBoxRight = 182 + 295;  // descriptions wider than the box are cut
 constexpr int kRowFrameY[] = {263, 281, 318};
 constexpr Rect kOkButton{380, 246, 436, 262};
 constexpr int kEventPlanRow = 11;  // the meeting's row that opened the chooser
-constexpr int kRepeatMark = 30;
 
 // The event offered in row 1 or 2.
 int offerOf(const GameState& s, int row) {

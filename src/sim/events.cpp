@@ -171,7 +171,6 @@ constexpr int kOfferedAtRandom = 22;  // later offers are drawn from events 1..2
 constexpr int kCalendarOffers = 25;   // months whose offers follow the calendar
 constexpr int kBestScore = 10;
 constexpr Byte kNoEventHeld = 250;
-constexpr int kRepeatMark = 30;
 
 int thisMonthsEvent(const GameState& s) {
     return s.parkFlags[2] % kRepeatMark;

@@ -12,6 +12,8 @@ namespace mirandel {
 
 // The events the park can hold are numbered 1..27; 0 is none.
 constexpr int kEventCount = 27;
+// A plan that holds last month's event again is stored with this added.
+constexpr int kRepeatMark = 30;
 
 // Month step 10 (and start-up, and every load): the two plans offered for the next choice. In the first
 // 25 months they follow the calendar; later two different events of the first 22 are drawn.

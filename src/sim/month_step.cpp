@@ -93,7 +93,7 @@ void closeMonth(GameState& s, RandomSource& random, MonthView& view, const Month
     s.feeLastMonth = s.admissionFee;
     // A plan no event has (only a damaged park holds one) finds no record and shows nothing.
     std::string event;
-    lookupEvent(s.parkFlags[2] % 30, event);
+    lookupEvent(s.parkFlags[2] % kRepeatMark, event);
     s.monthCosts[1] = eventCost(event);
     view.showMonthFigures({s.visitors, sales.total, sales.admission, s.salesByKind, s.breakdownCount,
                            advertisingPercent(s), event});
