@@ -1,10 +1,12 @@
 // The business month on the road search's worst case: a park full of 1x1 attractions beside one road
-// that winds over the whole map, so every facility searches a long road. One month, one month with every
-// lever pulled, and a whole game of 240 months from the first press of 営業開始.
+// that winds over the whole map, so every facility searches a long road. One month; one month with every
+// lever pulled, as the player has it and its rules alone; and a whole game of 240 months from the first
+// press of 営業開始.
 #include <benchmark/benchmark.h>
 
 #include "platform/headless/replay.h"
 #include "screens/trading_screen.h"
+#include "sim/month_step.h"
 #include "sim/road_access.h"
 
 using namespace mirandel;
@@ -33,6 +35,55 @@ void windingPark(GameState& s) {
         }
 }
 
+// Every lever at once on the winding park in month 14: ten orders of each medium, the adventurers'
+// contest (its kinds 16 and 18 stand in the park, so it counts them and gives them its bonus) and an
+// earthquake whose five hits take attractions and a road.
+void pullEveryLever(ReplaySession& session, const GameState& park) {
+    GameState& s = session.game().s;
+    s.tileMap = park.tileMap;
+    s.funds = Currency::fromYen(1'000'000'000);
+    s.monthsElapsed = 13;
+    s.adCount = {10, 10, 10, 10};
+    s.adFreshness = {100, 100, 100, 100};
+    s.adEffect = {};
+    s.parkFlags[2] = 12;
+    s.uiMode = 1;
+    session.random().queue(2.5 / 720);
+    for (const Cell c : {Cell{1, 5}, Cell{3, 7}, Cell{5, 9}, Cell{7, 11}, Cell{8, 3}}) {
+        session.random().queue((c.x + 0.5) / 16);
+        session.random().queue((c.y + 0.5) / 16);
+    }
+}
+
+bool everyLeverPulled(const GameState& s) {
+    return s.incident == 2 && s.monthsElapsed == 14 && s.surveyScore[0] != 250;
+}
+
+// A view that shows nothing: the month's computation alone.
+class UnseenView : public MonthView {
+  public:
+    void beginMonth() override {}
+    void startTradingMusic() override {}
+    void showTradingState() override {}
+    void showStatus() override {}
+    void showWaitingBox() override {}
+    void showFiguresFrame() override {}
+    void showDestruction() override {}
+    void showBreakdown(Cell) override {}
+    void showWalkingFigures(std::span<const WalkingFigure>) override {}
+    void showMonthFigures(const MonthFigures&) override {}
+    void showTradingButtons() override {}
+    void showEndOfOperation() override {}
+    void announceRanking() override {}
+    void checkStoryGoal(int) override {}
+    void showIncident(std::string_view) override {}
+    void showCatastrophe() override {}
+    void showBankruptcy(std::string_view) override {}
+    void showTitleMenu() override {}
+    void showStoryFailure() override {}
+    void reportFault(std::string_view) override {}
+};
+
 }  // namespace
 
 static void monthStepWindingPark(benchmark::State& state) {
@@ -47,36 +98,36 @@ static void monthStepWindingPark(benchmark::State& state) {
 }
 BENCHMARK(monthStepWindingPark)->Unit(benchmark::kMicrosecond);
 
-// Every lever at once on the winding park in month 14: ten orders of each medium, the adventurers'
-// contest (its kinds 16 and 18 stand in the park, so it counts them and gives them its bonus) and an
-// earthquake whose five hits take attractions and a road.
+// The month as the player has it: computed, painted and with its music restarted.
 static void monthStepEveryLever(benchmark::State& state) {
     ReplaySession session;
     session.start();
     Game& g = session.game();
     windingPark(g.s);
     const GameState park = g.s;
-    const Cell hits[] = {{1, 5}, {3, 7}, {5, 9}, {7, 11}, {8, 3}};
     for (auto _ : state) {
-        g.s.tileMap = park.tileMap;
-        g.s.funds = Currency::fromYen(1'000'000'000);
-        g.s.monthsElapsed = 13;
-        g.s.adCount = {10, 10, 10, 10};
-        g.s.adFreshness = {100, 100, 100, 100};
-        g.s.adEffect = {};
-        g.s.parkFlags[2] = 12;
-        g.s.uiMode = 1;
-        session.random().queue(2.5 / 720);
-        for (const Cell c : hits) {
-            session.random().queue((c.x + 0.5) / 16);
-            session.random().queue((c.y + 0.5) / 16);
-        }
+        pullEveryLever(session, park);
         tradeMonth(g);
-        if (g.s.incident != 2 || g.s.monthsElapsed != 14 || g.s.surveyScore[0] == 250)
-            state.SkipWithError("the month did not pull every lever");
+        if (!everyLeverPulled(g.s)) state.SkipWithError("the month did not pull every lever");
     }
 }
 BENCHMARK(monthStepEveryLever)->Unit(benchmark::kMicrosecond);
+
+// The same month's rules alone, shown to no one.
+static void monthRulesEveryLever(benchmark::State& state) {
+    ReplaySession session;
+    session.start();
+    GameState& s = session.game().s;
+    windingPark(s);
+    const GameState park = s;
+    UnseenView view;
+    for (auto _ : state) {
+        pullEveryLever(session, park);
+        runMonthStep(s, session.random(), view);
+        if (!everyLeverPulled(s)) state.SkipWithError("the month did not pull every lever");
+    }
+}
+BENCHMARK(monthRulesEveryLever)->Unit(benchmark::kMicrosecond);
 
 static void twentyYearsWindingPark(benchmark::State& state) {
     ReplaySession session;
