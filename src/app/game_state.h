@@ -106,6 +106,7 @@ struct GameState {
     Byte restaurantCount = 0;   // priced restaurants met by the facility pass
     Byte shopCount = 0;         // priced souvenir shops met by the facility pass
     Byte breakdownCount = 0;    // attractions broken down this month
+    Short customersScore = 0;   // the ranking's customers score, 0..255, before advertising and events
 };
 
 // The new-game reset: the park, money and settings of a fresh game. Draws nothing.

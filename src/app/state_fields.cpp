@@ -197,6 +197,7 @@ constexpr std::array kFields = {
     MIRANDEL_STATE_FIELD(restaurantCount),
     MIRANDEL_STATE_FIELD(shopCount),
     MIRANDEL_STATE_FIELD(breakdownCount),
+    MIRANDEL_STATE_FIELD(customersScore),
 };
 // clang-format on
 

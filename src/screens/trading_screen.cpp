@@ -139,8 +139,9 @@ void TradingView::showEndOfOperation() {
     printLabels(m, kEndOfOperation);
 }
 
-// The yearly ranking's announcement comes with the ranking.
-void TradingView::announceRanking() {}
+void TradingView::announceRanking() {
+    drawMapNotice(g_.surf.P1, 50, "遊園地ランキングが発表されました。", kYellow, kDarkBlue);
+}
 
 void TradingView::checkStoryGoal(int position) {
     mirandel::checkStoryGoal(g_, position);
