@@ -46,8 +46,14 @@ void paintMasked(Game& g, int x, int y, int w, int h, int orX, int orY, int andX
     copyCell(g.surf.P1, g.surf.P3, x, y, w, h, andX, andY, CopyMode::And);
 }
 
-// A new development stage is announced here once development arrives.
-void announceDevelopment(Game&) {}
+// A new development stage: one announcement, however many stages were gained at once.
+void announceDevelopment(Game& g) {
+    Surface& m = g.surf.P1;
+    fillBox(m, 242, 272, 235, 25, kDarkBlue);
+    frameBox(m, 242, 272, 235, 25, kLightGreen);
+    setTextColour(m, kYellow);
+    printAt(m, 251, 280, "アトラクションを開発しました。");
+}
 
 }  // namespace
 
