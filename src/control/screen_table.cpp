@@ -13,6 +13,7 @@
 #include "screens/finance_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/meeting_screen.h"
+#include "screens/ranking_screen.h"
 #include "screens/survey_screen.h"
 #include "screens/trading_screen.h"
 
@@ -20,10 +21,10 @@ namespace mirandel {
 
 namespace {
 
-constexpr std::array<const Screen*, 12> kScreens = {
+constexpr std::array<const Screen*, 13> kScreens = {
     &kTitleScreen,     &kTradingScreen,    &kNameEntryScreen, &kMainMenuScreen, &kTypeChoiceScreen,
     &kPlacementScreen, &kInspectionScreen, &kSurveyScreen,    &kFinanceScreen,  &kSaveMenuScreen,
-    &kMeetingScreen,   &kEventChooserScreen,
+    &kMeetingScreen,   &kEventChooserScreen, &kRankingScreen,
 };
 
 }  // namespace
