@@ -1,7 +1,7 @@
 // The business month on the road search's worst case: a park full of 1x1 attractions beside one road
 // that winds over the whole map, so every facility searches a long road. One month; one month with every
-// lever pulled, as the player has it and its rules alone; and a whole game of 240 months from the first
-// press of 営業開始.
+// lever pulled, as the player has it and its rules alone; the month that closes a year; and a whole game
+// of 240 months from the first press of 営業開始, with its twenty rankings.
 #include <benchmark/benchmark.h>
 
 #include "platform/headless/replay.h"
@@ -97,6 +97,20 @@ static void monthStepWindingPark(benchmark::State& state) {
     }
 }
 BENCHMARK(monthStepWindingPark)->Unit(benchmark::kMicrosecond);
+
+// The twelfth month, which closes the year: the ranking of the fifteen parks comes on top.
+static void yearEndMonthWindingPark(benchmark::State& state) {
+    ReplaySession session;
+    session.start();
+    Game& g = session.game();
+    windingPark(g.s);
+    for (auto _ : state) {
+        g.s.monthsElapsed = 11;
+        tradeMonth(g);
+    }
+    if (g.s.rankHistory[0][0] == 0) state.SkipWithError("the year was not ranked");
+}
+BENCHMARK(yearEndMonthWindingPark)->Unit(benchmark::kMicrosecond);
 
 // The month as the player has it: computed, painted and with its music restarted.
 static void monthStepEveryLever(benchmark::State& state) {
