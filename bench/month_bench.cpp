@@ -7,6 +7,7 @@
 #include "platform/headless/replay.h"
 #include "screens/trading_screen.h"
 #include "sim/month_step.h"
+#include "sim/ranking.h"
 #include "sim/road_access.h"
 
 using namespace mirandel;
@@ -111,6 +112,24 @@ static void yearEndMonthWindingPark(benchmark::State& state) {
     if (g.s.rankHistory[0][0] == 0) state.SkipWithError("the year was not ranked");
 }
 BENCHMARK(yearEndMonthWindingPark)->Unit(benchmark::kMicrosecond);
+
+// The ranking on its own: fifteen parks scored, ranked and sorted, without its announcement.
+static void yearlyRankingAlone(benchmark::State& state) {
+    struct QuietView : TradingView {
+        using TradingView::TradingView;
+        void announceRanking() override {}
+        void checkStoryGoal(int) override {}
+    };
+    ReplaySession session;
+    session.start();
+    Game& g = session.game();
+    windingPark(g.s);
+    g.s.monthsElapsed = 11;
+    tradeMonth(g);
+    QuietView view(g);
+    for (auto _ : state) runYearlyRanking(g.s, *g.pf.random, view);
+}
+BENCHMARK(yearlyRankingAlone);
 
 // The month as the player has it: computed, painted and with its music restarted.
 static void monthStepEveryLever(benchmark::State& state) {
