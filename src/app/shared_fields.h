@@ -61,6 +61,9 @@ inline Byte& adviceToReplay(GameState& s) {
 inline Byte& attractionsOfLevel(GameState& s, int level) {
     return s.pickState[static_cast<std::size_t>(5 - level)];
 }
+inline Byte attractionsOfLevel(const GameState& s, int level) {
+    return s.pickState[static_cast<std::size_t>(5 - level)];
+}
 inline Byte& idleCount(GameState& s) {
     return s.pickState[3];
 }

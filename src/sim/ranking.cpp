@@ -12,7 +12,7 @@ namespace mirandel {
 
 namespace {
 
-// Rows of parkStats by what they hold; a row is the column [.][r] of the table.
+// What a row of the table holds: parkStats[entry][row].
 enum Entry : std::size_t {
     kPark = 0,
     kOverall = 1,
@@ -136,8 +136,9 @@ int popularityScore(const GameState& s) {
 
 int assetsScore(const GameState& s) {
     const std::int64_t whole = std::int64_t{s.levelSum} * 70 + std::int64_t{s.devInvested} * 5 +
-                               std::int64_t{s.pickState[0]} * 500 + std::int64_t{s.pickState[1]} * 250 +
-                               std::int64_t{s.pickState[2]} * 120;
+                               std::int64_t{attractionsOfLevel(s, 5)} * 500 +
+                               std::int64_t{attractionsOfLevel(s, 4)} * 250 +
+                               std::int64_t{attractionsOfLevel(s, 3)} * 120;
     // funds / 10,000 kept as money: rounded half to even at its fourth decimal.
     const std::int64_t raw = s.funds.raw();
     std::int64_t fundsPart = raw / 10'000;
