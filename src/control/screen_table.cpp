@@ -22,8 +22,8 @@ namespace mirandel {
 namespace {
 
 constexpr std::array<const Screen*, 13> kScreens = {
-    &kTitleScreen,     &kTradingScreen,    &kNameEntryScreen, &kMainMenuScreen, &kTypeChoiceScreen,
-    &kPlacementScreen, &kInspectionScreen, &kSurveyScreen,    &kFinanceScreen,  &kSaveMenuScreen,
+    &kTitleScreen,     &kTradingScreen,      &kNameEntryScreen, &kMainMenuScreen, &kTypeChoiceScreen,
+    &kPlacementScreen, &kInspectionScreen,   &kSurveyScreen,    &kFinanceScreen,  &kSaveMenuScreen,
     &kMeetingScreen,   &kEventChooserScreen, &kRankingScreen,
 };
 
