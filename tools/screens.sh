@@ -13,7 +13,8 @@ trap 'rm -rf "$work"' EXIT
 
 # Presses in the side panel's and the map's own pixels. A free-build park named ア with every level open,
 # its first attraction (a haunted house above the gate) inspected, roads to it and to a restaurant given its
-# type, one month traded, and a park that cannot pay its staff.
+# type, one month traded, the management screens, the year's end with its ranking, and a park that cannot
+# pay its staff.
 cat >"$work/screens.txt" <<'SCRIPT'
 seed 1
 shot window title.png
@@ -58,13 +59,48 @@ set monthsElapsed 0
 press panel left 75 105
 shot window trading.png
 press panel left 75 131
+press panel left 70 298
+shot window meeting.png
+press panel left 70 373
+shot window event-chooser.png
+press map left 250 325
+press map left 400 254
+press panel left 75 106
+press panel left 75 323
+shot window survey.png
+press panel left 75 106
+press panel left 75 348
+shot window finance.png
+press panel left 75 106
+press panel left 75 373
+shot window save-menu.png
+press panel left 75 106
+set monthsElapsed 11
+press panel left 75 105
+shot window year-end.png
+press panel left 75 131
+press panel left 75 373
+press panel left 75 370
+shot window ranking.png
+press map left 375 30
+shot window history.png
+press panel left 75 106
 set funds 1
 set staffCount 0 20
 press panel left 75 105
 shot window bankruptcy.png
 SCRIPT
 
-(cd "$work" && "$replay" screens.txt)
+# The title's park-data collection, and its second park opened.
+cat >"$work/collection.txt" <<'SCRIPT'
+seed 1
+press panel right 140 470
+shot window collection.png
+press panel left 75 206
+shot window collection-park.png
+SCRIPT
+
+(cd "$work" && "$replay" screens.txt && "$replay" collection.txt)
 mkdir -p "$out"
 for shot in "$work"/*.png; do
     name=$(basename "$shot" .png)
