@@ -198,6 +198,36 @@ TEST_F(MonthLevers, DestructionNeverReachesOffTheMap) {
     EXPECT_EQ(s.tileMap[15][3], 0);
 }
 
+// A fire that burns the only attraction leaves a month that cannot earn. What came before the count
+// stays: the cells burnt, the gate a road again, one TV order booked at freshness 70 (2.8, 2.1, 1.4, 0.7
+// points). Nothing after it happens: no month passes, the medium neither wears nor recovers, nothing is
+// charged, no further draw is made and the fire is never announced.
+TEST_F(MonthLevers, AMonthRefusedAfterItsIncidentKeepsOnlyTheDestructionAndTheBooking) {
+    smallPark();
+    GameState& s = state();
+    s.monthsElapsed = 13;
+    s.adCount[0] = 1;
+    s.adFreshness[0] = 70;
+    const Currency funds = s.funds;
+    queue({incidentDraw(8)});
+    for (const Cell c : {Cell{8, 14}, Cell{8, 15}, Cell{0, 0}}) queue({cellDraw(c.x), cellDraw(c.y)});
+    queue({0.25});  // not drawn by the refused month
+    startBusiness(game());
+    EXPECT_EQ(s.incident, 4);
+    EXPECT_EQ(s.uiMode, 4);
+    EXPECT_EQ(s.monthsElapsed, 13);
+    EXPECT_EQ(s.tileMap[8][14], 0);
+    EXPECT_EQ(s.tileMap[8][15], 1);
+    EXPECT_FLOAT_EQ(s.adEffect[0], 2.8f);
+    EXPECT_FLOAT_EQ(s.adEffect[1], 2.1f);
+    EXPECT_FLOAT_EQ(s.adEffect[2], 1.4f);
+    EXPECT_FLOAT_EQ(s.adEffect[3], 0.7f);
+    EXPECT_EQ(s.adFreshness, (std::array<Byte, 4>{70, 100, 100, 100}));
+    EXPECT_EQ(s.funds, funds);
+    EXPECT_FALSE(incidentBoxShown());
+    EXPECT_EQ(session().random().next(), 0.25);
+}
+
 // A free restaurant beside the road under a big Ferris wheel (kind 53, level 5, 60 pixels: 600 yen).
 // Admission 230 yen is the fair fee (levelSum 6 x 4 = 24 against 23 + 1), so 530 customers. The
 // restaurant's own are round(530 x 0.39) = 207, x 8 for a free one: 1656. Crowds: the wheel (about 503)
