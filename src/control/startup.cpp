@@ -1,6 +1,8 @@
-// The window's load: frame, textures, title banner, a fresh game and the title menu, in that order.
+// The window's load: frame, textures, title banner, the progress of earlier runs, a fresh game and the title
+// menu, in that order.
 #include "control/entry_points.h"
 #include "park/catalogue.h"
+#include "save/progress_file.h"
 #include "sim/events.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
@@ -69,11 +71,8 @@ void startUp(Game& g, const std::string& currentDir) {
     // The window itself is shown by the front end once start-up has drawn everything.
     buildButtonFace(g);
     drawTitleBanner(g);
-    // Until the progress file is kept, every run starts at the first story stage with the default labels.
-    g.s.storyProgress = 1;
-    g.s.slotLabels[0] = "     データ １";
-    g.s.slotLabels[1] = "     データ ２";
-    g.s.slotLabels[2] = "     データ ３";
+    // A missing or damaged progress file gives the first stage and the default labels, silently.
+    applyProgress(readProgressFile(kProgressFileName).progress, g.s);
     newGame(g.s);
     drawTitleMenu(g);
     offerEventPlans(g.s, *g.pf.random);

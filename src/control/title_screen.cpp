@@ -1,6 +1,6 @@
 // Title items: a free-build park or a story from its first stage, both named first; after the story's
-// ending a right press on free build carries on with the finished park; the three saved slots; and, while
-// the park-data collection is shown, its entries.
+// ending a right press on free build carries on with the finished park; the three saved slots; while the
+// park-data collection is shown, its entries; and on the map, once the story is cleared, its two bonuses.
 #include "control/title_screen.h"
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "save/park_loading.h"
 #include "save/slot_file.h"
 #include "screens/trading_screen.h"
+#include "story/title_bonus.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
@@ -24,8 +25,6 @@
 namespace mirandel {
 
 namespace {
-
-constexpr int kBonusPending = 250;  // monthsElapsed while a title-screen bonus waits for the next park
 
 void continueClearedPark(Game& g) {
     g.s.uiMode = mode::kMainMenu;
@@ -106,9 +105,12 @@ void onTitlePress(Game& g, const Press& p) {
         enterGame(g);
 }
 
+void onTitleMapPress(Game& g, const Press& p, Cell cell) {
+    pressTitleMap(g, p.right(), cell);
+}
+
 }  // namespace
 
-// The title bonuses of the map arrive with the story's ending.
-constinit const Screen kTitleScreen = {"title", &mode::isTitleScreen, &onTitlePress, nullptr};
+constinit const Screen kTitleScreen = {"title", &mode::isTitleScreen, &onTitlePress, &onTitleMapPress};
 
 }  // namespace mirandel

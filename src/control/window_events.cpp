@@ -5,8 +5,9 @@
 #include "app/screen.h"
 #include "app/ui_mode.h"
 #include "control/entry_points.h"
+#include "save/progress_file.h"
+#include "story/dialogue.h"
 #include "ui/draw.h"
-#include "ui/sprite_sheet.h"
 #include "ui/title_menu.h"
 
 namespace mirandel {
@@ -19,25 +20,11 @@ bool inside(double x, double y, int left, int top, int w, int h) {
     return x >= left && y >= top && x < left + w && y < top + h;
 }
 
-// Choice 1 is the face's own part; 2..5 are the variants, odd choices in the left column of the block,
-// 4 and 5 in its lower row.
-Cell facePart(int k) {
-    return {sheet::kFacePartsX + (k % 2 ? 0 : sheet::kFacePartStep),
-            sheet::kFacePartsY + (k <= 3 ? 0 : sheet::kFacePartStep)};
-}
-
-// Eyes and mouth of the investor's face, each the face's own or one of the four variants, doubled.
+// Eyes and mouth of the investor's face, each chosen from his own and the four variants.
 void animateFace(Game& g) {
-    using namespace sheet;
     auto pick = [&] { return 1 + g.pf.random->below(5); };
-    const int k = pick();
-    const Cell eyes = k == 1 ? Cell{kFaceEyesX, kFaceEyesY} : facePart(k);
-    paintScaled(g.surf.P1, g.surf.sheet, 36, 378, 2 * kEyesW, 2 * kEyesH, eyes.x, eyes.y, kEyesW, kEyesH);
-    const int j = pick();
-    const Cell part = facePart(j);
-    const Cell mouth = j == 1 ? Cell{kFaceMouthX, kFaceMouthY} : Cell{part.x, part.y + kFacePartMouthDy};
-    paintScaled(g.surf.P1, g.surf.sheet, 36, 400, 2 * kMouthW, 2 * kMouthH, mouth.x, mouth.y, kMouthW,
-                kMouthH);
+    paintFaceEyes(g, faceEyes(pick()));
+    paintFaceMouth(g, faceMouth(pick()));
 }
 
 }  // namespace
@@ -79,7 +66,12 @@ void onTimerTick(Game& g) {
 void exitGame(Game& g) {
     g.pf.frontEnd->setTimerEnabled(false);
     stopMusic(g);
-    // The progress file is written here once story progress is kept between runs.
+    // A folder that cannot be written loses this run's progress and nothing else: the file that was there
+    // stays whole, and the game closes as always.
+    try {
+        writeProgressFile(kProgressFileName, progressOf(g.s), drawProgressFactor(*g.pf.random));
+    } catch (const std::exception&) {
+    }
     playExitSound(g);
     g.pf.frontEnd->quit();
 }

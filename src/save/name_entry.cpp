@@ -10,6 +10,7 @@
 #include "app/shared_fields.h"
 #include "app/text.h"
 #include "app/ui_mode.h"
+#include "story/dialogue.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
@@ -59,7 +60,8 @@ void confirmName(Game& g) {
     drawDataLabel(g, "ＮＥＷ");
     drawHeader(g);
     redrawMap(g);
-    // The investor's opening words of the first stage follow here once the story is told.
+    // A story's first stage opens with the investor's words, again if the park is renamed before it trades.
+    if (g.s.monthsElapsed == 0 && g.s.gameMode == 1) showStageIntro(g, 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The main menu's presses. The stage box of the header stays silent until the story arrives.
+// The main menu's presses, the header's stage box among them.
 #include "screens/main_menu_screen.h"
 
 #include "app/media.h"
@@ -13,6 +13,7 @@
 #include "screens/survey_screen.h"
 #include "screens/trading_screen.h"
 #include "story/level_gate.h"
+#include "story/story_goal.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 
@@ -37,6 +38,11 @@ void renamePark(Game& g) {
     openNameEntry(g);
 }
 
+void showGoal(Game& g) {
+    playSound(g, 1);
+    showStoryGoal(g);
+}
+
 struct Row {
     Rect rect;  // rows cover the panel's width
     void (*action)(Game& g);
@@ -44,6 +50,7 @@ struct Row {
 
 constexpr Row kRows[] = {
     {{-kOpen, 98, kOpen, 116}, &startBusiness},  // "      営業開始", without a sound of its own
+    {{53, 35, 95, 53}, &showGoal},               // the header's stage box
     {{-kOpen, -kOpen, kOpen, 35}, &renamePark},  // the caption
     {{-kOpen, 137, kOpen, 155}, &openTab<mode::tabOfLevel(1)>},
     {{-kOpen, 162, kOpen, 180}, &openTab<mode::tabOfLevel(2)>},

@@ -10,6 +10,7 @@
 #include "sim/development.h"
 #include "sim/month_step.h"
 #include "story/bankruptcy.h"
+#include "story/dialogue.h"
 #include "story/story_goal.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"

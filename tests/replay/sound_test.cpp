@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../unit/temp_dir.h"
 #include "control/entry_points.h"
 #include "game_session.h"
 #include "json_reader.h"
@@ -176,9 +177,18 @@ TEST_F(SoundAlongAGame, TheGamesFolderComesBeforeTheShippedMedia) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "seek bgm to start"), 1);
 }
 
-// The unload: the timer goes off, the music stops and closes, the closing sound is played and waited for,
-// and only then does the program end. The progress file is written between the music and the sound.
+// The unload: the timer goes off, the music stops and closes, the progress file is written, the closing
+// sound is played and waited for, and only then does the program end.
 TEST(ExitSequence, RunsItsStepsInOrder) {
+    // The game's own folder, where the progress file goes, is a fresh one made current.
+    TempDir folder;
+    const fs::path oldDir = fs::current_path();
+    fs::current_path(folder.path());
+    struct Back {
+        fs::path dir;
+        ~Back() { fs::current_path(dir); }
+    } back{oldDir};
+
     std::vector<std::string> events;
     struct FrontEndLog : FrontEnd {
         std::vector<std::string>& log;
@@ -193,7 +203,7 @@ TEST(ExitSequence, RunsItsStepsInOrder) {
         std::vector<std::string>& log;
         explicit MusicLog(std::vector<std::string>& l) : log(l) {}
         int send(std::string_view command, std::string*) override {
-            log.push_back("music " + std::string(command));
+            log.push_back((fs::exists("Y0.DAT") ? "[Y0.DAT] music " : "music ") + std::string(command));
             return 0;
         }
     } music(events);
@@ -201,8 +211,8 @@ TEST(ExitSequence, RunsItsStepsInOrder) {
         std::vector<std::string>& log;
         explicit EffectsLog(std::vector<std::string>& l) : log(l) {}
         void play(int soundId, const std::string& path, bool wait) override {
-            log.push_back("effect " + std::to_string(soundId) + " " + fs::path(path).filename().string() +
-                          (wait ? " waited for" : ""));
+            log.push_back((fs::exists("Y0.DAT") ? "[Y0.DAT] effect " : "effect ") + std::to_string(soundId) +
+                          " " + fs::path(path).filename().string() + (wait ? " waited for" : ""));
         }
     } effects(events);
     DeterministicClock clock;
@@ -210,11 +220,11 @@ TEST(ExitSequence, RunsItsStepsInOrder) {
     std::unique_ptr<Font> font = openJapaneseFont();
     Platform pf{&frontEnd, font.get(), &music, &effects, &random, &clock};
     Game game(pf);
-    startUp(game, fs::temp_directory_path().string());
+    startUp(game, folder.path().string());
     events.clear();
     exitGame(game);
     EXPECT_EQ(events, (std::vector<std::string>{"timer off", "music STOP bgm", "music CLOSE bgm",
-                                                "effect 1 S1.WAV waited for", "quit"}));
+                                                "[Y0.DAT] effect 1 S1.WAV waited for", "quit"}));
 }
 
 // A program installed without its media (here the replay driver copied out of its build tree, where no

@@ -1,0 +1,30 @@
+// The title screen's bonuses, open to a player who has cleared the story.
+#include "story/title_bonus.h"
+
+#include "app/media.h"
+#include "app/ui_mode.h"
+
+namespace mirandel {
+
+namespace {
+
+constexpr Byte kEveryDevelopment = 9;
+constexpr long long kFortune = 500'000'000;
+
+}  // namespace
+
+void pressTitleMap(Game& g, bool right, Cell cell) {
+    GameState& s = g.s;
+    if (!right || s.uiMode != mode::kTitle || s.storyProgress != 4) return;
+    if (cell == kDevelopmentBonusCell) {
+        s.devStage = kEveryDevelopment;
+    } else if (cell == kFundsBonusCell) {
+        s.funds = Currency::fromYen(kFortune);
+    } else {
+        return;
+    }
+    playSound(g, 2);
+    s.monthsElapsed = kBonusPending;
+}
+
+}  // namespace mirandel
