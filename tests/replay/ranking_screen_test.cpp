@@ -12,6 +12,7 @@
 
 #include "month_session.h"
 #include "ranking_tables.h"
+#include "reference_picture.h"
 #include "ui/png.h"
 #include "ui/surface.h"
 
@@ -34,29 +35,7 @@ class RankingScreen : public MonthTest {
             for (std::size_t k = 0; k < 8; ++k) s.rankHistory[k][y] = y < 3 ? years[y][k] : 5;
     }
 
-    // The map compared with the stored picture; a differing map is kept beside the temporary files.
-    void expectMapPicture(const std::string& name) {
-        const Image& map = game().surf.P1.img;
-        const std::filesystem::path reference = std::filesystem::path(MIRANDEL_TEST_DATA) / "ranking" / name;
-        if (std::getenv("MIRANDEL_UPDATE_PICTURES")) {
-            ASSERT_TRUE(writePng(map, reference.string()));
-            return;
-        }
-        std::ifstream in(reference, std::ios::binary);
-        ASSERT_TRUE(in) << "missing " << reference;
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                              std::istreambuf_iterator<char>());
-        const Image expected = decodePng(bytes.data(), bytes.size());
-        ASSERT_EQ(expected.w, map.w);
-        ASSERT_EQ(expected.h, map.h);
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < map.px.size(); ++i) differing += map.px[i] != expected.px[i];
-        if (differing == 0) return;
-        const std::filesystem::path actual =
-            std::filesystem::temp_directory_path() / ("mirandel-actual-" + name);
-        writePng(map, actual.string());
-        ADD_FAILURE() << differing << " pixels differ from " << reference << "; the map is in " << actual;
-    }
+    void expectMapPicture(const std::string& name) { expectPicture(game().surf.P1.img, "ranking", name); }
 
     // Whether the map shows which screen: the year's table has its dark blue box from x 15, the history
     // from x 75.
