@@ -14,7 +14,8 @@ trap 'rm -rf "$work"' EXIT
 # Presses in the side panel's and the map's own pixels. A free-build park named ア with every level open,
 # its first attraction (a haunted house above the gate) inspected, roads to it and to a restaurant given its
 # type, one month traded, the management screens, the year's end with its ranking, and a park that cannot
-# pay its staff.
+# pay its staff. Then a story: its first dialogue, the goal banner, and the year ends of its stages with a
+# rich park that reaches stage 3 but not the first place.
 cat >"$work/screens.txt" <<'SCRIPT'
 seed 1
 shot window title.png
@@ -89,6 +90,26 @@ set funds 1
 set staffCount 0 20
 press panel left 75 105
 shot window bankruptcy.png
+press panel left 75 42
+press panel left 15 240
+press panel left 25 215
+shot window story-stage1.png
+press panel left 70 44
+shot window story-goal.png
+set tileMap 8 14 14
+set tileFee 8 14 10
+set monthsElapsed 11
+set funds 500000000
+press panel left 75 105
+shot window story-stage2.png
+press panel left 75 131
+set monthsElapsed 35
+press panel left 75 105
+shot window story-stage3.png
+press panel left 75 131
+set monthsElapsed 59
+press panel left 75 105
+shot window story-failed.png
 SCRIPT
 
 # The title's park-data collection, and its second park opened.
