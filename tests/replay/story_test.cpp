@@ -19,6 +19,7 @@
 #include "story/story_goal.h"
 #include "story/title_bonus.h"
 #include "ui/map_view.h"
+#include "ui/money_display.h"
 #include "ui/sprite_sheet.h"
 #include "ui/surface.h"
 #include "ui/title_menu.h"
@@ -237,6 +238,20 @@ TEST_F(Story, AWholeStoryFromTheTitleToTheClearedParkInFreeBuild) {
     EXPECT_EQ(state().funds, Currency::fromYen(5'000'000));
     EXPECT_EQ(state().tileMap[8][14], 14);
     EXPECT_EQ(effects(), Sounds{1});
+    // The stage box reads " Free3" for the cleared story, as for a story that reached stage 3.
+    auto stageBox = [&] {
+        std::vector<std::uint32_t> px;
+        for (int y = 35; y <= 53; ++y)
+            for (int x = 53; x <= 95; ++x) px.push_back(game().surf.P2.img.at(x, y));
+        return px;
+    };
+    const auto cleared = stageBox();
+    for (int progress : {3, 2}) {
+        state().storyProgress = static_cast<Byte>(progress);
+        drawHeader(game());
+        EXPECT_EQ(stageBox() == cleared, progress == 3) << progress;
+    }
+    state().storyProgress = 4;
     run("press panel left 75 245");  // L5
     EXPECT_EQ(state().uiMode, 25);
 }
