@@ -60,7 +60,8 @@ std::string usageText(std::string_view program) {
     return "Usage: " + p +
            " [OPTION]...\n"
            "Mirandel, an amusement-park management game (in Japanese).\n"
-           "It keeps its saved games in the directory it is started in.\n"
+           "It runs in its own folder, $XDG_DATA_HOME/mirandel (by default ~/.local/share/mirandel),\n"
+           "where it keeps the saved games; a DATA or media folder there is used before the shipped one.\n"
            "\n"
            "  --scale N     show the picture N times enlarged (1 to " +
            std::to_string(kMaxScale) +

@@ -1,7 +1,8 @@
-// The program's entry: reads the command line, checks the Japanese font, opens the window and the sound,
-// starts the game and runs it until the window is closed. Exit codes: 0 after a normal close (also when the
-// window was destroyed from outside) and for --help and --version, 1 when the game cannot run at all (no
-// Japanese font, a broken sprite sheet), 2 for a wrong command line, 3 when no window can be opened.
+// The program's entry: reads the command line, checks the Japanese font, opens the window, enters the
+// player's game folder, opens the sound, starts the game and runs it until the window is closed. Exit codes:
+// 0 after a normal close (also when the window was destroyed from outside) and for --help and --version, 1
+// when the game cannot run at all (no Japanese font, a broken sprite sheet), 2 for a wrong command line, 3
+// when no window can be opened.
 #include <SDL.h>
 
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "control/entry_points.h"
 #include "platform/command_line.h"
 #include "platform/freetype/freetype_font.h"
+#include "platform/game_folder.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_effects.h"
 #include "platform/sdl/sdl_front_end.h"
@@ -36,7 +38,7 @@ int reportNoWindow(const char* why) {
     return kExitNoWindow;
 }
 
-// The game reads and writes its files and finds its media in the directory it was started in.
+// The game reads and writes its files in its working directory: the player's game folder once entered.
 std::string currentDirectory() {
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::current_path(ec);
@@ -77,6 +79,10 @@ int run(const mirandel::LaunchOptions& options) {
     } catch (const WindowError& e) {
         return reportNoWindow(e.what());
     }
+    // Wherever the program was started from, the player's files go to the game folder. Without one the game
+    // still runs, in the folder it was started in.
+    if (const std::string why = enterGameFolder(gameFolder(SDL_getenv)); !why.empty())
+        std::fprintf(stderr, "mirandel: %s; the saved games are kept in the current folder\n", why.c_str());
     const std::string dir = currentDirectory();
     SdlAudio audio;
     // Declared after the output so that they are gone before it closes.
