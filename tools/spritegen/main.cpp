@@ -1,11 +1,13 @@
-// Draws the provisional sprite sheet (assets/sprites.png) and the window icon (assets/icon.png) with code,
-// so the art can be rebuilt and changed without a paint program. Every run writes the same bytes: the
-// only noise comes from a fixed-seed generator.
+// Draws the provisional sprite sheet (assets/sprites.png), the window icon (assets/icon.png) and the desktop
+// icons (assets/icons/mirandel-<size>.png) with code, so the art can be rebuilt and changed without a paint
+// program. Every run writes the same bytes: the only noise comes from a fixed-seed generator.
 //
 // Usage: spritegen <assets directory> [<docs directory>]; with the second argument it also writes
 // contact-sheet.png there, every picture enlarged and captioned for review.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "sheet.h"
 #include "ui/png.h"
@@ -21,7 +23,14 @@ int main(int argc, char** argv) {
     std::string dir = argv[1];
     Image sheet = drawSheet();
     Image icon = drawIcon();
-    if (!mirandel::writePng(sheet, dir + "/sprites.png") || !mirandel::writePng(icon, dir + "/icon.png")) {
+    bool written =
+        mirandel::writePng(sheet, dir + "/sprites.png") && mirandel::writePng(icon, dir + "/icon.png");
+    std::error_code ec;
+    std::filesystem::create_directories(dir + "/icons", ec);
+    for (const SizedIcon& i : drawDesktopIcons())
+        written = written &&
+                  mirandel::writePng(i.image, dir + "/icons/mirandel-" + std::to_string(i.size) + ".png");
+    if (!written) {
         std::fprintf(stderr, "spritegen: cannot write into %s\n", dir.c_str());
         return 1;
     }

@@ -1,5 +1,4 @@
-// The sheet as a whole: where each facility's sprite goes, the order in which everything is drawn, and
-// the window icon cut from it.
+// The sheet as a whole: where each facility's sprite goes and the order in which everything is drawn.
 #include "sheet.h"
 
 namespace spritegen {
@@ -80,62 +79,6 @@ Image drawSheet() {
     drawSpanner(img);
     drawFace(img);
     return img;
-}
-
-// The window icon: the park's gate filling the square, drawn on a grid of two-by-two blocks so that the
-// 16-pixel copy a window manager makes of it (each block averaged into one pixel) keeps every shape; the
-// single pixels only shade the pillars and light the knobs.
-Image drawIcon() {
-    Image icon(32, 32, kSky);
-    Pen p{icon, 0, 0, 32, 32};
-    p.map(0, 0,
-          {
-              "................................", "................................",
-              "...Gggg..................ggGg...", "..gggggg................gggggg..",
-              "..gggggg................gggggg..", "..gggggg................gggggg..",
-              "..rrrrrD................rrrrrD..", "..rrrrrD................rrrrrD..",
-              "oooooooooooooooooooooooooooooooo", "oooooooooooooooooooooooooooooooo",
-              "..rrrrrDyyRRRRyyyyRRRRyyrrrrrD..", "..rrrrrDyyRRRRyyyyRRRRyyrrrrrD..",
-              "..rrrrrDyyRRRRyyyyRRRRyyrrrrrD..", "..rrrrrDyyRRRRyyyyRRRRyyrrrrrD..",
-              "..rrrrrDyyyyyyyyyyyyyyyyrrrrrD..", "..rrrrrDyyyyyyyyyyyyyyyyrrrrrD..",
-              "..rrrrrDoooooooooooooooorrrrrD..", "..rrrrrDoooooooooooooooorrrrrD..",
-              "..rrrrrDppbbppbbppbbppbbrrrrrD..", "..rrrrrDppbbppbbppbbppbbrrrrrD..",
-              "..rrrrrD................rrrrrD..", "..rrrrrD................rrrrrD..",
-              "..rrrrrD................rrrrrD..", "..rrrrrD................rrrrrD..",
-              "..rrrrrD................rrrrrD..", "..rrrrrD................rrrrrD..",
-              "kkkkkkkkkk..tttttttt..kkkkkkkkkk", "kkkkkkkkkk..tttttttt..kkkkkkkkkk",
-              "kkkkkkkkkkttttttttttttkkkkkkkkkk", "kkkkkkkkkkttttttttttttkkkkkkkkkk",
-              "llllllttttttttttttttttttttllllll", "llllllttttttttttttttttttttllllll",
-          },
-          [](char c) {
-              switch (c) {
-                  case 'g':
-                      return kGold;
-                  case 'G':
-                      return Colour{0xFFF0A0};
-                  case 'r':
-                      return kRed;
-                  case 'D':
-                      return kRedDark;
-                  case 'o':
-                      return kOrange;
-                  case 'y':
-                      return kYellow;
-                  case 'R':
-                      return kRed;
-                  case 'p':
-                      return kPink;
-                  case 'b':
-                      return kBlue;
-                  case 'k':
-                      return kGreyDark;
-                  case 't':
-                      return kTan;
-                  default:
-                      return kLeaf;
-              }
-          });
-    return icon;
 }
 
 }  // namespace spritegen

@@ -1,8 +1,9 @@
 // The sprite sheet's pieces: one drawing function per facility sprite, grouped by family in their own
-// files, the marks and textures, and the sheet, icon and contact sheet built from them.
+// files, the marks and textures, and the sheet, icons and contact sheet built from them.
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "art.h"
 
@@ -92,6 +93,15 @@ std::span<const FacilitySprite> facilities();
 Image drawSheet();
 // The window icon: the park's gate, 32 x 32, made to read at 16 pixels as well.
 Image drawIcon();
+
+// One desktop icon and its size in pixels (it is square).
+struct SizedIcon {
+    int size;
+    Image image;
+};
+// The desktop icons at 16, 32, 48, 64, 128 and 256 pixels, each drawn for its size; the 32-pixel one is the
+// window icon.
+std::vector<SizedIcon> drawDesktopIcons();
 Image drawContactSheet(const Image& sheet, const Image& icon);
 
 }  // namespace spritegen

@@ -1,0 +1,27 @@
+# Checks that the committed sprite sheet, window icon and desktop icons are exactly what spritegen draws:
+# builds the tool, runs it into an empty folder and compares the pictures byte for byte. Run by CTest:
+#   cmake -DBUILD_DIR=<build> -DTOOL=<spritegen> -DCOMMITTED=<assets> -DOUT=<scratch folder> -P check.cmake
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target spritegen RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "spritegen does not build")
+endif()
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${TOOL} ${OUT} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "spritegen failed")
+endif()
+set(pictures sprites.png icon.png)
+foreach(size 16 32 48 64 128 256)
+  list(APPEND pictures icons/mirandel-${size}.png)
+endforeach()
+foreach(name ${pictures})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${COMMITTED}/${name}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    list(APPEND stale ${name})
+  endif()
+endforeach()
+if(stale)
+  message(FATAL_ERROR "Not what spritegen draws: ${stale}. Regenerate with: spritegen assets docs")
+endif()
