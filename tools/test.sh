@@ -16,10 +16,10 @@ cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DMIRANDEL_
 cmake --build "$root/build-release" -j"$jobs"
 
 # The core, the replay driver and the tests under AddressSanitizer and UndefinedBehaviorSanitizer; the
-# real-window tests need the SDL program and stay with the test build above.
+# real-window and installation tests need the SDL program and stay with the test build above.
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DMIRANDEL_SANITIZE=ON \
   -DMIRANDEL_WERROR=ON -DMIRANDEL_TESTS=ON -DMIRANDEL_BENCH=OFF >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs" --target mirandel_tests
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" --exclude-regex '^window_'
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" --exclude-regex '^(window|install)_'
