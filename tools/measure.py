@@ -44,6 +44,8 @@ def xlib():
 def start(binary, folder):
     env = dict(os.environ)
     env.setdefault("SDL_AUDIODRIVER", "dummy")
+    # The game keeps its files in folder/mirandel, not in the player's own game folder.
+    env["XDG_DATA_HOME"] = folder
     return subprocess.Popen([binary], cwd=folder, env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
 
