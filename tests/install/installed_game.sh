@@ -64,6 +64,7 @@ closeLikeWindowManager "$WID" || fail "could not send the close request"
 expectCleanExit "$WORK/elsewhere" 10
 
 [ -d "$DATA_HOME/mirandel" ] || fail "the game folder was not created"
+[ -f "$DATA_HOME/mirandel/Y0.DAT" ] || fail "closing the game did not keep its progress in the game folder"
 diff <(printf '%s\n' stderr stdout) <(cd "$WORK/elsewhere" && ls -A) >/dev/null ||
     fail "the game wrote into the folder it was started from: $(ls -A "$WORK/elsewhere")"
 installedFiles | diff "$WORK/prefix-before" - >/dev/null || fail "the game changed its installation"

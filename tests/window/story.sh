@@ -37,14 +37,18 @@ assert s["uiMode"] == 4 and s["gameMode"] == 1 and s["storyProgress"] == 3, (s["
 assert s["slotLabels"][0] == "アイ" and s["slotLabels"][2] == "     データ ３", s["slotLabels"]
 PY
 
-writeProgress "$WORK/window"
+# The window's game keeps its files in its own game folder, not in the folder it is started from.
+gameFolder="$WORK/data-home/mirandel"
+mkdir -p "$gameFolder"
+writeProgress "$gameFolder"
 startGame "$WORK/window"
 pressInWindow "$WORK/window" "${PRESSES[@]}"
 expectWindowShowsReplay "$WORK/window/shot.png" 10
 
 closeLikeWindowManager "$WID" || fail "could not send the close request"
 expectCleanExit "$WORK/window" 5
-python3 - "$WORK/window/Y0.DAT" <<'PY' || fail "the progress file written at exit is wrong: $(od -c "$WORK/window/Y0.DAT" | head)"
+[ ! -e "$WORK/window/Y0.DAT" ] || fail "the progress file was written into the start folder"
+python3 - "$gameFolder/Y0.DAT" <<'PY' || fail "the progress file written at exit is wrong: $(od -c "$gameFolder/Y0.DAT" | head)"
 import sys
 line = open(sys.argv[1], "rb").read()
 assert line.endswith(b"\r\n") and line.count(b"\r\n") == 1, line
