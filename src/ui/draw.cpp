@@ -11,8 +11,10 @@
 namespace mirandel {
 
 namespace {
-inline void plot(Image& img, int x, int y, std::uint32_t rgb) {
-    if (x >= 0 && y >= 0 && x < img.w && y < img.h) img.at(x, y) = rgb;
+inline void plot(Surface& s, int x, int y, std::uint32_t rgb) {
+    if (x < 0 || y < 0 || x >= s.img.w || y >= s.img.h) return;
+    s.img.at(x, y) = rgb;
+    s.touch(x, y, x, y);
 }
 
 inline std::uint32_t blend(std::uint32_t under, std::uint32_t over, int a) {
@@ -30,7 +32,9 @@ void fillBox(Surface& s, int x, int y, int w, int h, int colour) {
     if (x0 > x1) return;
     std::uint32_t rgb = paletteRgb(colour);
     // Row by row as one block: the figures frame alone is 40,000 pixels every month.
+    if (y0 > y1) return;
     for (int yy = y0; yy <= y1; ++yy) std::fill_n(&s.img.at(x0, yy), x1 - x0 + 1, rgb);
+    s.touch(x0, y0, x1, y1);
 }
 
 void frameBox(Surface& s, int x, int y, int w, int h, int colour) {
@@ -45,12 +49,12 @@ void drawLine(Surface& s, int x, int y, int dx, int dy, int colour) {
     if (dx == 0 || dy == 0) return fillBox(s, x, y, dx, dy, colour);
     std::uint32_t rgb = paletteRgb(colour);
     int steps = std::max(std::abs(dx), std::abs(dy));
-    if (steps == 0) return plot(s.img, x, y, rgb);
+    if (steps == 0) return plot(s, x, y, rgb);
     for (int i = 0; i <= steps; ++i) {
         // Exact integer interpolation, rounding halves away from the start.
         int px = x + static_cast<int>(std::lround(static_cast<double>(dx) * i / steps));
         int py = y + static_cast<int>(std::lround(static_cast<double>(dy) * i / steps));
-        plot(s.img, px, py, rgb);
+        plot(s, px, py, rgb);
     }
 }
 
@@ -116,6 +120,7 @@ void printChars(Surface& s, std::u32string_view chars, int px, FontWeight weight
                     dst = blend(dst, rgb, a);
             }
         }
+        if (row0 < row1 && col0 < col1) s.touch(gx + col0, gy + row0, gx + col1 - 1, gy + row1 - 1);
         pen += cellWidth > 0 ? cellWidth : g.advance;
     }
     s.text.x = 0;
@@ -193,19 +198,34 @@ void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, in
                 break;
         }
     }
+    if (y0 < y1) dest.touch(dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1);
 }
 
 void paintScaled(Surface& dest, const Image& sheet, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
                  int sh) {
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
-    for (int y = 0; y < dh; ++y)
-        for (int x = 0; x < dw; ++x) {
-            int fx = sx + x * sw / dw, fy = sy + y * sh / dh;
-            int tx = dx + x, ty = dy + y;
-            if (fx < 0 || fy < 0 || fx >= sheet.w || fy >= sheet.h) continue;
-            if (tx < 0 || ty < 0 || tx >= dest.img.w || ty >= dest.img.h) continue;
-            dest.img.at(tx, ty) = sheet.at(fx, fy);
+    // The destination columns and rows that land on the surface.
+    const int x0 = std::max(0, -dx), x1 = std::min(dw, dest.img.w - dx);
+    const int y0 = std::max(0, -dy), y1 = std::min(dh, dest.img.h - dy);
+    if (x0 >= x1 || y0 >= y1) return;
+    const bool plain = sw == dw && sx + x0 >= 0 && sx + x1 <= sheet.w;
+    int touched0 = INT_MAX, touched1 = -1;
+    for (int y = y0; y < y1; ++y) {
+        const int fy = sy + y * sh / dh;
+        if (fy < 0 || fy >= sheet.h) continue;
+        const std::uint32_t* src = &sheet.px[std::size_t(fy) * std::size_t(sheet.w)];
+        std::uint32_t* dst = &dest.img.px[std::size_t(dy + y) * std::size_t(dest.img.w)];
+        if (plain) {
+            // An unscaled copy of columns all on the sheet: one block a row.
+            std::copy_n(src + sx + x0, std::size_t(x1 - x0), dst + dx + x0);
+        } else {
+            for (int x = x0; x < x1; ++x)
+                if (const int fx = sx + x * sw / dw; fx >= 0 && fx < sheet.w) dst[dx + x] = src[fx];
         }
+        touched0 = std::min(touched0, y);
+        touched1 = y;
+    }
+    if (touched1 >= 0) dest.touch(dx + x0, dy + touched0, dx + x1 - 1, dy + touched1);
 }
 
 }  // namespace mirandel

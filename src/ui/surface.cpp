@@ -1,6 +1,7 @@
 // Palette, surface set-up and the composition of the window's client area.
 #include "ui/surface.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mirandel {
@@ -18,17 +19,38 @@ namespace {
 constexpr std::uint32_t kWindowColour = 0xD4D0C8;
 constexpr std::uint32_t kBorderColour = 0x404040;
 
-void blit(Image& dst, const Image& src, int dx, int dy) {
-    for (int y = 0; y < src.h; ++y)
-        for (int x = 0; x < src.w; ++x) {
-            int tx = dx + x, ty = dy + y;
-            if (tx >= 0 && ty >= 0 && tx < dst.w && ty < dst.h) dst.at(tx, ty) = src.at(x, y);
-        }
+PixelBox intersect(const PixelBox& a, const PixelBox& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
-void border(Image& dst, int x0, int y0, int w, int h) {
-    for (int x = x0; x < x0 + w; ++x) dst.at(x, y0) = dst.at(x, y0 + h - 1) = kBorderColour;
-    for (int y = y0; y < y0 + h; ++y) dst.at(x0, y) = dst.at(x0 + w - 1, y) = kBorderColour;
+PixelBox shifted(const PixelBox& b, int dx, int dy) {
+    if (b.empty()) return b;
+    return {b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy};
+}
+
+// Copies the part of src, placed at (dx, dy) in dst, that lies in the box, one row at a time.
+void blit(Image& dst, const Image& src, int dx, int dy, const PixelBox& box) {
+    const PixelBox part =
+        intersect(intersect(box, {dx, dy, dx + src.w - 1, dy + src.h - 1}), {0, 0, dst.w - 1, dst.h - 1});
+    if (part.empty()) return;
+    const std::size_t n = std::size_t(part.x1 - part.x0 + 1);
+    for (int y = part.y0; y <= part.y1; ++y)
+        std::copy_n(&src.px[std::size_t(y - dy) * std::size_t(src.w) + std::size_t(part.x0 - dx)], n,
+                    &dst.at(part.x0, y));
+}
+
+// The one-pixel outline of the w x h rectangle at (x0, y0), as far as it lies in the box.
+void border(Image& dst, int x0, int y0, int w, int h, const PixelBox& box) {
+    const PixelBox sides[] = {{x0, y0, x0 + w - 1, y0},
+                              {x0, y0 + h - 1, x0 + w - 1, y0 + h - 1},
+                              {x0, y0, x0, y0 + h - 1},
+                              {x0 + w - 1, y0, x0 + w - 1, y0 + h - 1}};
+    for (const PixelBox& side : sides) {
+        const PixelBox part = intersect(side, box);
+        if (part.empty()) continue;
+        for (int y = part.y0; y <= part.y1; ++y)
+            std::fill_n(&dst.at(part.x0, y), part.x1 - part.x0 + 1, kBorderColour);
+    }
 }
 }  // namespace
 
@@ -38,14 +60,31 @@ Surfaces::Surfaces(Font* font)
       P2(layout::kPanelW, layout::kPanelH, paletteRgb(kBlack), font),
       P3(layout::kSheetW, layout::kSpriteSurfaceH, 0, nullptr) {}
 
-Image composeWindow(const Surfaces& s) {
+void composeWindowPart(const Surfaces& s, Image& out, const PixelBox& box) {
     using namespace layout;
-    Image out = s.F1.img;
-    border(out, kMapOuterX, kMapOuterY, kMapOuterW, kMapOuterH);
-    blit(out, s.P1.img, kMapX, kMapY);
-    border(out, kPanelOuterX, kPanelOuterY, kPanelOuterW, kPanelOuterH);
-    blit(out, s.P2.img, kPanelX, kPanelY);
+    blit(out, s.F1.img, 0, 0, box);
+    border(out, kMapOuterX, kMapOuterY, kMapOuterW, kMapOuterH, box);
+    blit(out, s.P1.img, kMapX, kMapY, box);
+    border(out, kPanelOuterX, kPanelOuterY, kPanelOuterW, kPanelOuterH, box);
+    blit(out, s.P2.img, kPanelX, kPanelY, box);
+}
+
+Image composeWindow(const Surfaces& s) {
+    Image out(s.F1.img.w, s.F1.img.h);
+    composeWindowPart(s, out, {0, 0, out.w - 1, out.h - 1});
     return out;
+}
+
+PixelBox changedPart(const Surfaces& s) {
+    using namespace layout;
+    PixelBox box = s.F1.changed;
+    box.add(shifted(s.P1.changed, kMapX, kMapY));
+    box.add(shifted(s.P2.changed, kPanelX, kPanelY));
+    return intersect(box, {0, 0, kClientW - 1, kClientH - 1});
+}
+
+void markShown(Surfaces& s) {
+    s.F1.changed = s.P1.changed = s.P2.changed = PixelBox{};
 }
 
 }  // namespace mirandel

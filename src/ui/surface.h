@@ -2,6 +2,7 @@
 // P3 (the hidden sprite surface). Each keeps its image and, for text, a colour, size and print position.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/platform.h"
@@ -37,13 +38,37 @@ struct TextState {
     int y = 0;
 };
 
+// A box of pixels, columns x0..x1 and rows y0..y1 both included; empty when nothing is in it.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+
+    bool empty() const { return x1 < x0 || y1 < y0; }
+    // Grows to hold the other box as well.
+    void add(const PixelBox& o) {
+        if (o.empty()) return;
+        if (empty()) {
+            *this = o;
+            return;
+        }
+        x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0);
+        x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1);
+    }
+};
+
 struct Surface {
     Image img;
     TextState text;
     Font* font = nullptr;
+    // What was drawn since the window last showed the surface. Every drawing primitive adds the pixels it
+    // may have touched, so a timer tick that drew nothing costs no repaint and a repaint copies only this.
+    PixelBox changed;
 
     Surface() = default;
-    Surface(int w, int h, std::uint32_t fill, Font* f = nullptr) : img(w, h, fill), font(f) {}
+    Surface(int w, int h, std::uint32_t fill, Font* f = nullptr)
+        : img(w, h, fill), font(f), changed{0, 0, w - 1, h - 1} {}
+
+    // Notes that the pixels of the box (already clipped to the image) were drawn on.
+    void touch(int x0, int y0, int x1, int y1) { changed.add({x0, y0, x1, y1}); }
 };
 
 // Client-area layout of the window. Each visible panel has a one-pixel border around its drawing area.
@@ -70,5 +95,11 @@ struct Surfaces {
 
 // The client area as the player sees it: the frame with both panels and their borders on top.
 Image composeWindow(const Surfaces& s);
+// Composes only the box of the client area into out, which holds the whole client area; the rest of out
+// is left as it was.
+void composeWindowPart(const Surfaces& s, Image& out, const PixelBox& box);
+// The part of the client area drawn on since the surfaces were last shown, and the marking of them as shown.
+PixelBox changedPart(const Surfaces& s);
+void markShown(Surfaces& s);
 
 }  // namespace mirandel

@@ -65,7 +65,7 @@ int SDLCALL SdlFrontEnd::filterEvents(void* self, SDL_Event* e) {
 void SdlFrontEnd::show() {
     setIcon();
     SDL_ShowWindow(window_);
-    present();
+    repaint(true);
 }
 
 // The window icon is the game's own 32 x 32 picture of the gate.
@@ -82,42 +82,52 @@ void SdlFrontEnd::setIcon() {
 }
 
 void SdlFrontEnd::present() {
+    repaint(false);
+}
+
+void SdlFrontEnd::repaint(bool whole) {
     if (!game_ || windowLost()) return;
-    const Surfaces& s = game_->surf;
-    const Image frame = composeWindow(s);
+    Surfaces& s = game_->surf;
     // Fetched anew each time: SDL drops the window surface whenever the window changes size.
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (target) {
-        view_ = fitPicture(frame.w, frame.h, target->w, target->h);
-        if (target->format->format == SDL_PIXELFORMAT_RGB888) {
-            // The usual case: the window's pixels are laid out like the game's, and are written in place.
-            if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-            enlargePicture(frame, view_, static_cast<std::uint32_t*>(target->pixels), target->w, target->h,
-                           target->pitch / 4, kBorderColour);
-            if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-        } else {
-            if (converted_.w != target->w || converted_.h != target->h)
-                converted_ = Image(target->w, target->h);
-            enlargePicture(frame, view_, converted_.px.data(), target->w, target->h, target->w,
-                           kBorderColour);
-            SDL_Surface* source =
-                SDL_CreateRGBSurfaceWithFormatFrom(converted_.px.data(), converted_.w, converted_.h, 32,
-                                                   converted_.w * 4, SDL_PIXELFORMAT_RGB888);
-            if (source) {
-                SDL_BlitSurface(source, nullptr, target, nullptr);
-                SDL_FreeSurface(source);
-            }
+    if (!target) return;
+    if (target != shownOn_ || target->w != shownW_ || target->h != shownH_ || frame_.w == 0) whole = true;
+    const PixelBox all{0, 0, layout::kClientW - 1, layout::kClientH - 1};
+    const PixelBox part = whole ? all : changedPart(s);
+    if (part.empty()) return;
+    if (frame_.w == 0) frame_ = Image(layout::kClientW, layout::kClientH);
+    composeWindowPart(s, frame_, part);
+    markShown(s);
+    view_ = fitPicture(frame_.w, frame_.h, target->w, target->h);
+    if (target->format->format == SDL_PIXELFORMAT_RGB888) {
+        // The usual case: the window's pixels are laid out like the game's, and are written in place.
+        if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+        auto* pixels = static_cast<std::uint32_t*>(target->pixels);
+        const int pitch = target->pitch / 4;
+        WindowArea area{0, 0, target->w, target->h};
+        if (whole)
+            enlargePicture(frame_, view_, pixels, target->w, target->h, pitch, kBorderColour);
+        else
+            area = enlargePicturePart(frame_, view_, part.x0, part.y0, part.x1, part.y1, pixels, target->w,
+                                      target->h, pitch);
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        // Only the rectangle written goes to the window system: a month's small marks cost little.
+        const SDL_Rect rect{area.x, area.y, area.w, area.h};
+        if (area.w > 0 && area.h > 0) SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    } else {
+        if (converted_.w != target->w || converted_.h != target->h) converted_ = Image(target->w, target->h);
+        enlargePicture(frame_, view_, converted_.px.data(), target->w, target->h, target->w, kBorderColour);
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            converted_.px.data(), converted_.w, converted_.h, 32, converted_.w * 4, SDL_PIXELFORMAT_RGB888);
+        if (source) {
+            SDL_BlitSurface(source, nullptr, target, nullptr);
+            SDL_FreeSurface(source);
         }
         SDL_UpdateWindowSurface(window_);
     }
-    shownF1_ = s.F1.img.px;
-    shownP1_ = s.P1.img.px;
-    shownP2_ = s.P2.img.px;
-}
-
-bool SdlFrontEnd::surfacesChangedSincePresent() const {
-    const Surfaces& s = game_->surf;
-    return s.F1.img.px != shownF1_ || s.P1.img.px != shownP1_ || s.P2.img.px != shownP2_;
+    shownOn_ = target;
+    shownW_ = target->w;
+    shownH_ = target->h;
 }
 
 void SdlFrontEnd::reportFault(std::string_view what) {
@@ -146,7 +156,7 @@ void SdlFrontEnd::handleWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
-            present();
+            repaint(true);
             break;
         default:
             break;
@@ -183,8 +193,8 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
 
 void SdlFrontEnd::tick() {
     onTimerTick(*game_);
-    // Most ticks only ask the music device whether it still plays; repaint only when something was drawn.
-    if (surfacesChangedSincePresent()) present();
+    // Most ticks only ask the music device whether it still plays and draw nothing, which repaints nothing.
+    repaint(false);
 }
 
 void SdlFrontEnd::run() {

@@ -56,7 +56,9 @@ class SdlFrontEnd : public FrontEnd {
     void handleWindowEvent(const SDL_WindowEvent& e);
     void press(const SDL_MouseButtonEvent& e);
     void tick();
-    bool surfacesChangedSincePresent() const;
+    // Shows what was drawn since the last repaint, or with whole = true the whole picture (a new or
+    // uncovered window). A repaint with nothing drawn costs nothing.
+    void repaint(bool whole);
     void setIcon();
 
     SDL_Window* window_ = nullptr;
@@ -68,8 +70,11 @@ class SdlFrontEnd : public FrontEnd {
     std::uint64_t nextTick_ = 0;
     std::atomic<bool> closeRequested_ = false;  // set by the event filter, which may run on any thread
     bool quitRequested_ = false;
-    // Copies of what was last shown, so a tick that drew nothing costs no repaint.
-    std::vector<std::uint32_t> shownF1_, shownP1_, shownP2_;
+    // The client area as last shown; a repaint composes only the part the game drew on since.
+    Image frame_;
+    // The window surface the last repaint wrote to; a new one (the window changed size) is painted whole.
+    SDL_Surface* shownOn_ = nullptr;
+    int shownW_ = 0, shownH_ = 0;
     // The enlarged picture, for a window surface whose pixels are not laid out like the game's.
     Image converted_;
 };
