@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "app/shared_fields.h"
 #include "park/catalogue.h"
@@ -114,30 +115,49 @@ Long distanceAndDensity(const GameState& s, const Facility& f, Long t, int d) {
     return toLong(static_cast<double>(t) * factor / 100);
 }
 
-// Customers spill onto the roads up to five cells away, shared among the roads at each distance. The
-// search's cells come nearest first, so those within five roads are the head of its list.
-void spillCrowds(GameState& s, const RoadOrder& reached, Long t) {
-    int within = 0;
+// Customers spill onto the roads up to five cells away, shared among the roads at each distance.
+void spillCrowds(GameState& s, const NearbyRoads& near, Long t) {
     std::array<int, 6> roads{};
-    for (; within < reached.count; ++within) {
-        const auto [x, y] = reached.cells[static_cast<std::size_t>(within)];
-        const std::size_t k = roadDistance(s, x, y);
-        if (k > 5) break;
+    for (int i = 0; i < near.count; ++i) {
+        const std::size_t k = static_cast<std::size_t>(near.cells[static_cast<std::size_t>(i)].distance);
         if (roads[k] < kCrowdCap) ++roads[k];
     }
     std::array<Long, 6> share{};
     for (std::size_t k = 1; k <= 5; ++k)
         if (roads[k] > 0) share[k] = static_cast<Long>(divInt(toLong(t * kCrowdRate[k] / roads[k]), 5));
-    for (int i = 0; i < within; ++i) {
-        const auto [x, y] = reached.cells[static_cast<std::size_t>(i)];
+    for (int i = 0; i < near.count; ++i) {
+        const auto [x, y, k] = near.cells[static_cast<std::size_t>(i)];
         const std::int64_t crowd =
-            s.roadCrowd[x][y] + static_cast<std::int64_t>(share[roadDistance(s, x, y)]);
+            s.roadCrowd[x][y] + static_cast<std::int64_t>(share[static_cast<std::size_t>(k)]);
         s.roadCrowd[x][y] =
             crowd < kCrowdCap ? toByte(static_cast<double>(crowd)) : static_cast<Byte>(kCrowdCap);
     }
 }
 
-Long customersOf(GameState& s, RandomSource& random, MonthView& view, const Facility& f) {
+// The month's road facts: every facility's distance from one search out of the gate, the roads near each
+// from a short walk. tileAux, where a search per facility would leave its distances, is filled once at the
+// end, by the search of the last facility that asked, so the month leaves it as that search does.
+class RoadFacts {
+  public:
+    explicit RoadFacts(GameState& s) : s_(s), gate_(s) {}
+    ~RoadFacts() {
+        if (last_) roadAccess(s_, last_->x, last_->y, last_->size);
+    }
+    RoadFacts(const RoadFacts&) = delete;
+    RoadFacts& operator=(const RoadFacts&) = delete;
+
+    int gateDistance(const Facility& f) {
+        last_ = f;
+        return gate_.of(s_, f.x, f.y, f.size);
+    }
+
+  private:
+    GameState& s_;
+    GateDistances gate_;
+    std::optional<Facility> last_;
+};
+
+Long customersOf(GameState& s, RandomSource& random, MonthView& view, RoadFacts& roads, const Facility& f) {
     const Long visitors = s.visitors;
     Long t = toLong(visitors * kLevelShare[static_cast<std::size_t>(f.level)]);
     const int reference = kReferencePrice[static_cast<std::size_t>(f.kind)];
@@ -148,8 +168,7 @@ Long customersOf(GameState& s, RandomSource& random, MonthView& view, const Faci
     else
         t = priceResponseOfAttraction(s, f, t);
 
-    RoadOrder reached;
-    const int d = roadAccess(s, f.x, f.y, f.size, &reached);
+    const int d = roads.gateDistance(f);
     if (d == 0 || breaksDown(s, random, view, f)) {
         if (d == 0) ++idleCount(s);
         return 0;
@@ -163,7 +182,9 @@ Long customersOf(GameState& s, RandomSource& random, MonthView& view, const Faci
     if (same > 1) t = toLong(t * (1.0 / same) * 1.2);
     t = toLong(t * kKindFactor[static_cast<std::size_t>(f.kind)]);
 
-    spillCrowds(s, reached, t);
+    NearbyRoads near;
+    findNearbyRoads(s, f.x, f.y, f.size, 5, near);
+    spillCrowds(s, near, t);
     if (isRestaurant(f.kind) && s.incident != incident::kFoodPoisoning) {
         std::int64_t nearby = 0;
         forBlock(s, f.x, f.y, 2, [&](int bx, int by, int) { nearby += s.roadCrowd[bx][by]; });
@@ -175,13 +196,14 @@ Long customersOf(GameState& s, RandomSource& random, MonthView& view, const Faci
 }  // namespace
 
 void facilityPass(GameState& s, RandomSource& random, MonthView& view) {
+    RoadFacts roads(s);
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) {
             const int c = s.tileMap[x][y];
             if (!isFacility(c)) continue;
             const KindInfo& k = kindInfo(c);
             const Facility f{x, y, c, k.level, k.footprint, s.tileFee[x][y]};
-            s.tileVisitors[x][y] = customersOf(s, random, view, f);
+            s.tileVisitors[x][y] = customersOf(s, random, view, roads, f);
         }
 }
 

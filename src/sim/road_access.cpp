@@ -3,6 +3,7 @@
 // passes, in one visit per cell instead of one map scan per level.
 #include "sim/road_access.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/shared_fields.h"
@@ -10,8 +11,11 @@
 
 namespace mirandel {
 
-RoadSeeds seedRoadAccess(GameState& s, int x, int y, int sizeClass) {
-    for (auto& column : s.tileAux) column.fill(0);
+namespace {
+constexpr std::array<std::array<int, 2>, 4> kSteps = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+}  // namespace
+
+RoadSeeds roadSeeds(const GameState& s, int x, int y, int sizeClass) {
     const int w = sizeClass == 0 ? 1 : 2;
     const int h = sizeClass == 2 ? 2 : 1;
     // Left and right of the top row, above and below the left column, then the right column and the
@@ -34,9 +38,21 @@ RoadSeeds seedRoadAccess(GameState& s, int x, int y, int sizeClass) {
     RoadSeeds seeds;
     for (int i = 0; i < n; ++i) {
         const auto [cx, cy] = candidates[static_cast<std::size_t>(i)];
-        if (!onMap(cx, cy) || s.tileMap[cx][cy] != kinds::kRoad || roadDistance(s, cx, cy) != 0) continue;
+        if (!onMap(cx, cy) || s.tileMap[cx][cy] != kinds::kRoad) continue;
+        bool seen = false;
+        for (int j = 0; j < seeds.count; ++j)
+            seen |= seeds.cells[static_cast<std::size_t>(j)] == candidates[static_cast<std::size_t>(i)];
+        if (!seen) seeds.cells[static_cast<std::size_t>(seeds.count++)] = {cx, cy};
+    }
+    return seeds;
+}
+
+RoadSeeds seedRoadAccess(GameState& s, int x, int y, int sizeClass) {
+    for (auto& column : s.tileAux) column.fill(0);
+    const RoadSeeds seeds = roadSeeds(s, x, y, sizeClass);
+    for (int i = 0; i < seeds.count; ++i) {
+        const auto [cx, cy] = seeds.cells[static_cast<std::size_t>(i)];
         roadDistance(s, cx, cy) = 1;
-        seeds.cells[static_cast<std::size_t>(seeds.count++)] = {cx, cy};
     }
     return seeds;
 }
@@ -54,7 +70,6 @@ int roadAccess(GameState& s, int x, int y, int sizeClass, RoadOrder* order) {
         const auto [cx, cy] = queue[static_cast<std::size_t>(head)];
         const int next = roadDistance(s, cx, cy) + 1;
         if (next > kMaxRoadDistance) break;  // the queue holds its cells in order of distance
-        constexpr std::array<std::array<int, 2>, 4> kSteps = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
         for (const auto& [dx, dy] : kSteps) {
             const int nx = cx + dx, ny = cy + dy;
             if (!onMap(nx, ny) || s.tileMap[nx][ny] != kinds::kRoad || roadDistance(s, nx, ny) != 0) continue;
@@ -64,6 +79,59 @@ int roadAccess(GameState& s, int x, int y, int sizeClass, RoadOrder* order) {
     }
     reached.count = tail;
     return roadDistance(s, kEntranceX, kEntranceY);
+}
+
+GateDistances::GateDistances(const GameState& s) {
+    for (auto& column : steps_) column.fill(kUnreached);
+    if (s.tileMap[kEntranceX][kEntranceY] != kinds::kRoad) return;
+    // Beyond kMaxRoadDistance - 1 steps no facility is connected through a cell, so the walk stops there.
+    std::array<std::array<int, 2>, kMapSize * kMapSize> queue{};
+    int tail = 0;
+    steps_[kEntranceX][kEntranceY] = 0;
+    queue[static_cast<std::size_t>(tail++)] = {kEntranceX, kEntranceY};
+    for (int head = 0; head < tail; ++head) {
+        const auto [cx, cy] = queue[static_cast<std::size_t>(head)];
+        const int next = steps_[cx][cy] + 1;
+        if (next > kMaxRoadDistance - 1) break;
+        for (const auto& [dx, dy] : kSteps) {
+            const int nx = cx + dx, ny = cy + dy;
+            if (!onMap(nx, ny) || s.tileMap[nx][ny] != kinds::kRoad || steps_[nx][ny] != kUnreached) continue;
+            steps_[nx][ny] = static_cast<Byte>(next);
+            queue[static_cast<std::size_t>(tail++)] = {nx, ny};
+        }
+    }
+}
+
+int GateDistances::of(const GameState& s, int x, int y, int sizeClass) const {
+    const RoadSeeds seeds = roadSeeds(s, x, y, sizeClass);
+    int fewest = kUnreached;
+    for (int i = 0; i < seeds.count; ++i) {
+        const auto [cx, cy] = seeds.cells[static_cast<std::size_t>(i)];
+        fewest = std::min<int>(fewest, steps_[cx][cy]);
+    }
+    return fewest == kUnreached ? 0 : fewest + 1;
+}
+
+void findNearbyRoads(const GameState& s, int x, int y, int sizeClass, int maxDistance, NearbyRoads& out) {
+    Grid<Byte> distance{};
+    const RoadSeeds seeds = roadSeeds(s, x, y, sizeClass);
+    int tail = 0;
+    for (; tail < seeds.count; ++tail) {
+        const auto [cx, cy] = seeds.cells[static_cast<std::size_t>(tail)];
+        distance[cx][cy] = 1;
+        out.cells[static_cast<std::size_t>(tail)] = {cx, cy, 1};
+    }
+    for (int head = 0; head < tail; ++head) {
+        const NearbyRoads::Cell c = out.cells[static_cast<std::size_t>(head)];
+        if (c.distance >= maxDistance) break;
+        for (const auto& [dx, dy] : kSteps) {
+            const int nx = c.x + dx, ny = c.y + dy;
+            if (!onMap(nx, ny) || s.tileMap[nx][ny] != kinds::kRoad || distance[nx][ny] != 0) continue;
+            distance[nx][ny] = static_cast<Byte>(c.distance + 1);
+            out.cells[static_cast<std::size_t>(tail++)] = {nx, ny, c.distance + 1};
+        }
+    }
+    out.count = tail;
 }
 
 }  // namespace mirandel

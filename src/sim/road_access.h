@@ -31,7 +31,35 @@ struct RoadSeeds {
     int count = 0;
 };
 
+// The road cells touching the footprint, each once, in the order the searches take them.
+RoadSeeds roadSeeds(const GameState& s, int x, int y, int sizeClass);
 // Clears tileAux and marks with 1 the road cells touching the footprint.
 RoadSeeds seedRoadAccess(GameState& s, int x, int y, int sizeClass);
+
+// Every facility's road distance on one map from a single search that starts at the gate. Roads work
+// both ways, so a facility's distance is 1 + the fewest steps from the gate to a road cell touching it,
+// and a gate farther than kMaxRoadDistance counts as not connected, as in roadAccess. The map must not
+// change while the distances are read.
+class GateDistances {
+  public:
+    explicit GateDistances(const GameState& s);
+    // What roadAccess(s, x, y, sizeClass) returns, leaving tileAux alone.
+    int of(const GameState& s, int x, int y, int sizeClass) const;
+
+  private:
+    static constexpr int kUnreached = 255;
+    Grid<Byte> steps_{};  // from the gate, kUnreached off the roads the gate reaches
+};
+
+// The road cells at most maxDistance from a footprint, with that distance (1 for the roads touching it),
+// nearest first: the head of roadAccess's grid and order, found without walking the rest of the roads.
+struct NearbyRoads {
+    struct Cell {
+        int x, y, distance;
+    };
+    std::array<Cell, kMapSize * kMapSize> cells;
+    int count = 0;
+};
+void findNearbyRoads(const GameState& s, int x, int y, int sizeClass, int maxDistance, NearbyRoads& out);
 
 }  // namespace mirandel

@@ -1,5 +1,7 @@
 // Upkeep of the park as the customers feel it: toilets joined to the gate, last month's shortage of
 // toilets, sweepers and guards, nature, and finally popularity applied to the customers.
+#include <optional>
+
 #include "park/catalogue.h"
 #include "sim/customers.h"
 #include "sim/road_access.h"
@@ -20,9 +22,17 @@ void scalePopularity(GameState& s, double factor) {
 }  // namespace
 
 void checkToiletAccess(GameState& s) {
+    std::optional<GateDistances> gate;
+    Cell last{-1, -1};
     for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y)
-            if (s.tileMap[x][y] == kinds::kToilet && roadAccess(s, x, y, kOneCell) == 0) --s.toiletCount;
+        for (int y = 0; y < kMapSize; ++y) {
+            if (s.tileMap[x][y] != kinds::kToilet) continue;
+            if (!gate) gate.emplace(s);
+            if (gate->of(s, x, y, kOneCell) == 0) --s.toiletCount;
+            last = {x, y};
+        }
+    // tileAux as a search per toilet leaves it: the last toilet's distances.
+    if (gate) roadAccess(s, last.x, last.y, kOneCell);
 }
 
 void upkeepPenalties(GameState& s) {
