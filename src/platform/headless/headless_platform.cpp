@@ -23,9 +23,9 @@ double ScriptedRandom::next() {
 
 void ScriptedRandom::reseedFromClock() {
     const std::uint64_t t = clock_.millis();
-    // seed_seq keeps 32 bits of each value, so both halves of each are handed over.
-    std::seed_seq seq{static_cast<std::uint32_t>(seed_), static_cast<std::uint32_t>(seed_ >> 32),
-                      static_cast<std::uint32_t>(t), static_cast<std::uint32_t>(t >> 32)};
+    // std::seed_seq's sequence of both halves of each value, so that replays stay as they were.
+    FourWordSeedSequence seq({static_cast<std::uint32_t>(seed_), static_cast<std::uint32_t>(seed_ >> 32),
+                              static_cast<std::uint32_t>(t), static_cast<std::uint32_t>(t >> 32)});
     gen_.seed(seq);
 }
 
