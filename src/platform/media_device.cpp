@@ -2,9 +2,13 @@
 #include "platform/media_device.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/shipped_data.h"
@@ -71,6 +75,46 @@ MusicCommand parseMusicCommand(std::string_view command) {
     return {};
 }
 
+namespace {
+
+// The folders searched for another spelling of a missing file, with the regular files they held, so that a
+// game asking every month for a tune its folder lacks does not read the folder every month. Adding, removing
+// or renaming a file changes a folder's modification time, and a listing is read again whenever that time
+// differs; a folder changed within the last two seconds is read every time, since a change within the
+// file system's clock tick would not move the time. Shared by the game's thread and the sound's.
+struct Listing {
+    std::filesystem::file_time_type changed;
+    std::vector<std::pair<std::string, std::string>> files;  // lower-case name, path
+};
+std::mutex listingsMutex;
+std::map<std::string, Listing> listings;
+
+std::string findOtherSpelling(const std::filesystem::path& dir, const std::string& lowerName) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // The paths found are spelled from the folder as asked for; a relative folder is also told apart by the
+    // working directory it lies in.
+    const std::string key = fs::absolute(dir, ec).string() + '\n' + dir.string();
+    const fs::file_time_type changed = fs::last_write_time(dir, ec);
+    if (ec) return {};
+    std::lock_guard lock(listingsMutex);
+    auto it = listings.find(key);
+    if (it == listings.end() || it->second.changed != changed ||
+        fs::file_time_type::clock::now() - changed < std::chrono::seconds(2)) {
+        Listing listing{changed, {}};
+        for (fs::directory_iterator entry(dir, ec), end; !ec && entry != end; entry.increment(ec))
+            if (entry->is_regular_file(ec))
+                listing.files.emplace_back(lower(entry->path().filename().string()), entry->path().string());
+        if (ec) return {};
+        it = listings.insert_or_assign(key, std::move(listing)).first;
+    }
+    for (const auto& [name, path] : it->second.files)
+        if (name == lowerName && fs::is_regular_file(path, ec)) return path;
+    return {};
+}
+
+}  // namespace
+
 std::string findMediaFile(const std::string& path) {
     namespace fs = std::filesystem;
     std::string p = path;
@@ -79,13 +123,8 @@ std::string findMediaFile(const std::string& path) {
     if (fs::is_regular_file(p, ec)) return p;
     // Media files come from a case-insensitive file system; accept any spelling of the file name.
     const fs::path wanted(p);
-    const fs::path dir = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
-    const std::string name = lower(wanted.filename().string());
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (lower(it->path().filename().string()) == name && it->is_regular_file(ec))
-            return it->path().string();
-    }
-    return {};
+    return findOtherSpelling(wanted.has_parent_path() ? wanted.parent_path() : fs::path("."),
+                             lower(wanted.filename().string()));
 }
 
 std::string findMediaFileOrShipped(const std::string& path) {

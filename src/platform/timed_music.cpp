@@ -2,7 +2,9 @@
 // piece's own playing time rather than the output's idea of when it has finished.
 #include "platform/timed_music.h"
 
+#include <chrono>
 #include <optional>
+#include <system_error>
 
 #include "platform/media_device.h"
 #include "platform/midi_file.h"
@@ -21,12 +23,28 @@ int TimedMusicDevice::open(const std::string& path) {
     const std::string file = findMediaFileOrShipped(path);
     if (file.empty()) return kFailed;
     // A piece without notes would be restarted on every tick.
-    const std::optional<std::int64_t> length = midiFilePlayingTimeMs(file);
+    const std::optional<std::int64_t> length = playingTimeMs(file);
     if (!length || *length <= 0 || !out_.load(file)) return kFailed;
     open_ = true;
     playing_ = false;
     lengthMs_ = *length;
     return kOk;
+}
+
+std::optional<std::int64_t> TimedMusicDevice::playingTimeMs(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code sizeError, timeError;
+    const std::uintmax_t size = fs::file_size(file, sizeError);
+    const fs::file_time_type changed = fs::last_write_time(file, timeError);
+    if (sizeError || timeError) return midiFilePlayingTimeMs(file);
+    // A file rewritten within the file system's clock tick keeps its time: such a fresh one is read anew.
+    const bool settled = fs::file_time_type::clock::now() - changed >= std::chrono::seconds(2);
+    if (auto it = lengths_.find(file);
+        settled && it != lengths_.end() && it->second.size == size && it->second.changed == changed)
+        return it->second.lengthMs;
+    const std::optional<std::int64_t> length = midiFilePlayingTimeMs(file);
+    lengths_.insert_or_assign(file, KnownLength{size, changed, length});
+    return length;
 }
 
 void TimedMusicDevice::play() {

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,8 +67,18 @@ class TimedMusicDevice : public MusicDevice {
     void play();
     void halt();
 
+    // The playing time of a file as last read, with its size and time of change: a month reopens the same
+    // tune, and reading and timing it again every month cost more than the rest of the music commands.
+    struct KnownLength {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type changed;
+        std::optional<std::int64_t> lengthMs;
+    };
+    std::optional<std::int64_t> playingTimeMs(const std::string& file);
+
     MusicOutput& out_;
     Clock& clock_;
+    std::map<std::string, KnownLength> lengths_;
     bool audible_ = true;
     bool open_ = false;
     bool playing_ = false;  // a play not yet halted

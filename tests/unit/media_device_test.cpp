@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -164,6 +165,27 @@ TEST_F(FindMediaFile, WhatTheGamesFolderLacksComesFromTheCopiesShippedWithTheGam
     EXPECT_EQ(fs::path(findMediaFileOrShipped((root_ / "no dir").string() + "\\S1.WAV")), shipped / "S1.WAV");
     // Neither has it.
     EXPECT_EQ(findMediaFileOrShipped(dir() + "/S9.WAV"), "");
+}
+
+// The folder's listing is kept between look-ups while the folder stays unchanged, and read again once a
+// file has been added, renamed or removed.
+TEST_F(FindMediaFile, AFileAddedRenamedOrRemovedLaterIsSeenAtTheNextLookUp) {
+    const fs::path folder = dir();
+    const std::string asked = dir() + "\\S2.WAV";
+    // A folder unchanged for an hour, so that its listing is kept.
+    auto age = [&] { fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1)); };
+    age();
+    EXPECT_EQ(findMediaFile(asked), "");
+    std::ofstream(folder / "s2.wav") << "RIFF";
+    EXPECT_EQ(findMediaFile(asked), dir() + "/s2.wav") << "added";
+    age();
+    EXPECT_EQ(findMediaFile(asked), dir() + "/s2.wav") << "kept";
+    fs::rename(folder / "s2.wav", folder / "s3.wav");
+    EXPECT_EQ(findMediaFile(asked), "") << "renamed away";
+    fs::rename(folder / "s3.wav", folder / "S2.wav");
+    EXPECT_EQ(findMediaFile(asked), dir() + "/S2.wav") << "renamed back";
+    fs::remove(folder / "S2.wav");
+    EXPECT_EQ(findMediaFile(asked), "") << "removed";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -152,6 +153,37 @@ TEST_F(TimedMusicTest, TheMusicSwitchSilencesTheOutputWithoutTheGameNoticing) {
     device_.setAudible(false);
     device_.setAudible(true);
     EXPECT_EQ(out_.take(), Calls{"halt"});
+}
+
+// Each month reopens the same tune, whose playing time is then known without reading it again; a tune
+// rewritten since (other length, or same length and a newer time) is timed anew.
+TEST_F(TimedMusicTest, AReopenedTuneKeepsItsTimeUntilItsFileChanges) {
+    const fs::path tune = dir_ / "tune.mid";
+    auto settle = [&] {
+        fs::last_write_time(tune, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    auto lasts = [&](std::uint64_t ms) {
+        expect(open("tune.mid"), kOk, nullptr, {"load tune.mid"});
+        expect("play bgm notify", kOk, nullptr, {"start"});
+        clock_.now += ms - 1;
+        expect("status bgm mode", kOk, "playing", {});
+        clock_.now += 1;
+        expect("status bgm mode", kOk, "stopped", {});
+        expect("CLOSE bgm", kOk, nullptr, {"halt", "unload"});
+    };
+    settle();
+    lasts(500);
+    lasts(500);
+    // Half the ticks to a quarter: twice as long, in a file of the same size, written just now.
+    std::string slower = kHalfSecond;
+    slower[12] = '\0';
+    slower[13] = '\xF0';
+    write("tune.mid", slower);
+    lasts(1000);
+    settle();
+    lasts(1000);
+    write("tune.mid", kHalfSecond);
+    lasts(500);
 }
 
 }  // namespace
