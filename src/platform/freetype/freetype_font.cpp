@@ -5,15 +5,22 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GZIP_H
+#include FT_SYSTEM_H
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "app/game.h"
 #include "app/text.h"
@@ -40,6 +47,15 @@ constexpr const char* kBitmapFontPackage = "xfonts-shinonome";
 // Families tried in order for the outline face. Fontconfig answers any request with some font, so the
 // family of the match is checked: a Latin fallback would draw every Japanese text as boxes.
 constexpr const char* kFamilies[] = {"IPAPGothic", "IPAexGothic", "IPAGothic"};
+
+// Where Debian's fonts-ipafont-gothic puts the first family. Opening it there is far quicker than starting
+// fontconfig, which is asked when that file is missing or holds another family, and always when the player
+// has pointed fontconfig at a configuration of their own.
+constexpr const char* kFirstFamilyFile = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
+
+bool ownFontconfigSetup() {
+    return std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH");
+}
 
 std::string findOutlineFontFile() {
     if (!FcInit()) return {};
@@ -76,15 +92,51 @@ struct FaceCloser {
 using LibraryPtr = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryCloser>;
 using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
 
-FacePtr openBitmapFace(FT_Library lib, const std::filesystem::path& path) {
+// The whole file, unpacked when it is gzip-compressed; nothing when it cannot be read or unpacked.
+std::optional<std::vector<FT_Byte>> readFontFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<FT_Byte> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.eof() && in.fail()) return std::nullopt;
+    if (packed.size() < 18 || packed[0] != 0x1F || packed[1] != 0x8B) return packed;
+    // The unpacked size closes the gzip file (modulo 2^32); a bitmap font is well under a few megabytes.
+    const std::size_t n = packed.size();
+    const FT_ULong size = FT_ULong(packed[n - 4]) | FT_ULong(packed[n - 3]) << 8 |
+                          FT_ULong(packed[n - 2]) << 16 | FT_ULong(packed[n - 1]) << 24;
+    if (size == 0 || size > (64u << 20)) return std::nullopt;
+    std::vector<FT_Byte> out(size);
+    FT_MemoryRec_ memory{nullptr,
+                         [](FT_Memory, long bytes) { return std::malloc(static_cast<std::size_t>(bytes)); },
+                         [](FT_Memory, void* block) { std::free(block); },
+                         [](FT_Memory, long, long bytes, void* block) {
+                             return std::realloc(block, static_cast<std::size_t>(bytes));
+                         }};
+    FT_ULong got = size;
+    if (FT_Gzip_Uncompress(&memory, out.data(), &got, packed.data(), static_cast<FT_ULong>(n)) != 0 ||
+        got != size)
+        return std::nullopt;
+    return out;
+}
+
+// A bitmap face read from memory: FreeType reading a compressed font itself unpacks it again from the start
+// for many of the glyphs it loads, several milliseconds at start-up and on each new character.
+struct LoadedFace {
+    std::vector<FT_Byte> bytes;  // must outlive the face
+    FacePtr face;
+};
+
+LoadedFace openBitmapFace(FT_Library lib, const std::filesystem::path& path) {
     const std::string package = kBitmapFontPackage, file = path.string();
     if (!std::filesystem::exists(file))
         throw FatalError("the 12-dot Japanese bitmap font " + file +
                          " is missing: install the Debian package " + package);
+    LoadedFace owned;
+    std::optional<std::vector<FT_Byte>> bytes = readFontFile(file);
     FT_Face face = nullptr;
-    if (FT_New_Face(lib, file.c_str(), 0, &face) != 0)
+    if (bytes) owned.bytes = std::move(*bytes);
+    if (!bytes ||
+        FT_New_Memory_Face(lib, owned.bytes.data(), static_cast<FT_Long>(owned.bytes.size()), 0, &face) != 0)
         throw FatalError("the bitmap font " + file + " could not be read (Debian package " + package + ")");
-    FacePtr owned(face);
+    owned.face.reset(face);
     // A PCF face has one charmap, in its own encoding, and one size.
     if (face->num_charmaps < 1 || face->num_fixed_sizes < 1 || FT_Set_Charmap(face, face->charmaps[0]) != 0 ||
         FT_Select_Size(face, 0) != 0)
@@ -151,7 +203,8 @@ void takeBitmap(FT_GlyphSlot slot, Glyph& g) {
 
 class JapaneseFont : public Font {
   public:
-    JapaneseFont(LibraryPtr lib, std::array<std::array<FacePtr, kBitmapFaceCount>, 2> bitmap, FacePtr outline)
+    JapaneseFont(LibraryPtr lib, std::array<std::array<LoadedFace, kBitmapFaceCount>, 2> bitmap,
+                 FacePtr outline)
         : lib_(std::move(lib)), bitmap_(std::move(bitmap)), outline_(std::move(outline)) {}
 
     const Glyph& glyph(char32_t c, int pixelSize, FontWeight weight) override {
@@ -165,7 +218,7 @@ class JapaneseFont : public Font {
         if (!fresh) return g;
         if (small) {
             if (std::optional<BitmapCode> bc = bitmapCode(c)) {
-                FT_Face face = bitmap_[weight == FontWeight::Bold][bc->face].get();
+                FT_Face face = bitmap_[weight == FontWeight::Bold][bc->face].face.get();
                 const FT_UInt index = FT_Get_Char_Index(face, bc->code);
                 if (index != 0 && FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
                     takeBitmap(face->glyph, g);
@@ -182,7 +235,7 @@ class JapaneseFont : public Font {
 
     int ascent(int pixelSize) override {
         if (pixelSize == kSmallPixels)
-            return static_cast<int>(bitmap_[0][kFullWidth]->size->metrics.ascender >> 6);
+            return static_cast<int>(bitmap_[0][kFullWidth].face->size->metrics.ascender >> 6);
         // The text cell's top is the print position; the baseline sits at the face's ascender share.
         double asc = outline_->ascender, desc = -outline_->descender;
         return static_cast<int>(std::lround(pixelSize * asc / (asc + desc)));
@@ -199,7 +252,7 @@ class JapaneseFont : public Font {
 
     // Declared first so that the faces are closed before the library.
     LibraryPtr lib_;
-    std::array<std::array<FacePtr, kBitmapFaceCount>, 2> bitmap_;  // [bold][face]
+    std::array<std::array<LoadedFace, kBitmapFaceCount>, 2> bitmap_;  // [bold][face]
     FacePtr outline_;
     int outlineSize_ = 0;
     std::unordered_map<std::uint64_t, Glyph> cache_;
@@ -214,7 +267,7 @@ std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDi
 
     // The bitmap faces first: they are looked up by their Debian paths, and fontconfig need not start when
     // they are missing.
-    std::array<std::array<FacePtr, kBitmapFaceCount>, 2> bitmap;
+    std::array<std::array<LoadedFace, kBitmapFaceCount>, 2> bitmap;
     for (int bold = 0; bold < 2; ++bold) {
         const BitmapFaceFiles& f = bold ? kBoldFaces : kRegularFaces;
         bitmap[bold][kFullWidth] = openBitmapFace(rawLib, bitmapFontDir / f.fullWidth);
@@ -222,13 +275,22 @@ std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDi
         bitmap[bold][kKana] = openBitmapFace(rawLib, bitmapFontDir / f.kana);
     }
 
-    std::string file = findOutlineFontFile();
-    if (file.empty())
-        throw FatalError(
-            "no Japanese font found: install the IPA P-Gothic font (Debian package fonts-ipafont-gothic)");
     FT_Face outline = nullptr;
-    if (FT_New_Face(rawLib, file.c_str(), 0, &outline) != 0)
-        throw FatalError("the Japanese font " + file + " could not be read");
+    if (ownFontconfigSetup() || FT_New_Face(rawLib, kFirstFamilyFile, 0, &outline) != 0) {
+        outline = nullptr;
+    } else if (!outline->family_name || std::string_view(outline->family_name) != kFamilies[0]) {
+        FT_Done_Face(outline);
+        outline = nullptr;
+    }
+    if (!outline) {
+        std::string file = findOutlineFontFile();
+        if (file.empty())
+            throw FatalError(
+                "no Japanese font found: install the IPA P-Gothic font (Debian package "
+                "fonts-ipafont-gothic)");
+        if (FT_New_Face(rawLib, file.c_str(), 0, &outline) != 0)
+            throw FatalError("the Japanese font " + file + " could not be read");
+    }
     return std::make_unique<JapaneseFont>(std::move(lib), std::move(bitmap), FacePtr(outline));
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -69,6 +70,9 @@ int run(const mirandel::LaunchOptions& options) {
     using namespace mirandel;
     // Before any window: without a Japanese font there is nothing to show.
     std::unique_ptr<Font> font = openJapaneseFont();
+    // The game reads the mouse and the M key, never composed text: an empty table of compose sequences spares
+    // libX11 reading the locale's own, a good part of the start-up's time.
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return reportNoWindow(SDL_GetError());
     SdlSession session;
     if (onlyInvisibleVideo()) return reportNoWindow("no display was found");

@@ -1,7 +1,6 @@
 // Opening the sound output. Without a sound card the default driver fails after ALSA has printed a page of
-// errors; the output then falls back to SDL's dummy driver, which plays in real time without a sound, and
-// the errors are not shown. Opening, with the fallback, can take a tenth of a second, and loading a piece
-// through FluidSynth as long again: both happen on a thread once the title is shown.
+// errors, which are not shown, and the game plays without an output. Opening can take a tenth of a second,
+// and loading a piece through FluidSynth as long again: both happen on a thread once the title is shown.
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
@@ -64,17 +63,19 @@ void SdlAudio::open(const std::vector<std::string>& preload) {
     {
         QuietStderr quiet;
         open_ = openMixer();
-        if (!open_) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            // Over any driver named in the environment: one that fails is no better than none.
-            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-            open_ = openMixer();
-            if (!open_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
     }
-    if (!open_) return;
-    const char* driver = SDL_GetCurrentAudioDriver();
-    audible_ = !driver || std::strcmp(driver, "dummy") != 0;
+    // SDL's dummy driver, named in the environment, plays nothing yet wakes its thread twenty times a
+    // second; without it, as without a sound card, the music device keeps the tunes' time by itself and
+    // the game goes on exactly as with sound.
+    const char* driver = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
+    if (open_ && driver && std::strcmp(driver, "dummy") == 0) {
+        Mix_CloseAudio();
+        open_ = false;
+    }
+    if (!open_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     // MIDI goes through FluidSynth, which needs a General MIDI sound font.
     std::error_code ec;
     if (std::filesystem::exists(kSoundFont, ec)) Mix_SetSoundFonts(kSoundFont);
@@ -94,10 +95,6 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::ready() {
     if (opening_.joinable()) opening_.join();
     return open_;
-}
-
-bool SdlAudio::audible() {
-    return ready() && audible_;
 }
 
 Mix_Music* SdlAudio::music(const std::string& file) {

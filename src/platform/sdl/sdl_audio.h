@@ -27,9 +27,6 @@ class SdlAudio {
     // Waits for the opening; true when sounds can be played, false when start() was never called (no
     // sound) or the output could not be opened. From the game's thread only, like the rest.
     bool ready();
-    // Sounds are heard: the output is a real one, not the silent stand-in used without a sound card (which
-    // keeps time, so the music still loops, but nobody needs to wait for it).
-    bool audible();
     // The piece or effect in a file, loaded on first use; nullptr when it cannot be played. A file that
     // fails is not remembered, so one put in place later is still found. Only once ready() is true.
     Mix_Music* music(const std::string& file);
@@ -40,7 +37,6 @@ class SdlAudio {
 
     std::thread opening_;
     bool open_ = false;
-    bool audible_ = false;
     std::map<std::string, Mix_Music*> music_;
     std::map<std::string, Mix_Chunk*> effects_;
 };
