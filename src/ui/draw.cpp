@@ -30,10 +30,17 @@ void fillBox(Surface& s, int x, int y, int w, int h, int colour) {
     int x0 = std::max(0, std::min(x, x + w)), x1 = std::min(s.img.w - 1, std::max(x, x + w));
     int y0 = std::max(0, std::min(y, y + h)), y1 = std::min(s.img.h - 1, std::max(y, y + h));
     if (x0 > x1) return;
-    std::uint32_t rgb = paletteRgb(colour);
-    // Row by row as one block: the figures frame alone is 40,000 pixels every month.
     if (y0 > y1) return;
-    for (int yy = y0; yy <= y1; ++yy) std::fill_n(&s.img.at(x0, yy), x1 - x0 + 1, rgb);
+    const std::uint32_t rgb = paletteRgb(colour);
+    std::uint32_t* first = &s.img.at(x0, y0);
+    const std::size_t stride = std::size_t(s.img.w), rows = std::size_t(y1 - y0 + 1);
+    if (x0 == x1) {
+        // An upright line, a quarter of every cell's outline on the map: one pixel a row.
+        for (std::size_t r = 0; r < rows; ++r) first[r * stride] = rgb;
+    } else {
+        // Row by row as one block: the figures frame alone is 40,000 pixels every month.
+        for (std::size_t r = 0; r < rows; ++r) std::fill_n(first + r * stride, x1 - x0 + 1, rgb);
+    }
     s.touch(x0, y0, x1, y1);
 }
 
