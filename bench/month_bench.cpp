@@ -4,6 +4,8 @@
 // of 240 months from the first press of 営業開始, with its twenty rankings.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "platform/headless/replay.h"
 #include "screens/trading_screen.h"
 #include "sim/month_step.h"
@@ -163,15 +165,22 @@ static void monthRulesEveryLever(benchmark::State& state) {
 BENCHMARK(monthRulesEveryLever)->Unit(benchmark::kMicrosecond);
 
 static void twentyYearsWindingPark(benchmark::State& state) {
-    ReplaySession session;
-    session.start();
-    Game& g = session.game();
     for (auto _ : state) {
+        // Each game in a session of its own, its clock and draws from the start: carried on from the last
+        // game, they reach a meteor after a few games, and how many games run depends on how fast they are.
+        state.PauseTiming();
+        auto session = std::make_unique<ReplaySession>();
+        session->start();
+        Game& g = session->game();
         windingPark(g.s);
         g.s.uiMode = 4;
+        state.ResumeTiming();
         startBusiness(g);
         while (g.s.monthsElapsed < kLastMonth && g.s.uiMode == 1) continueBusiness(g);
+        state.PauseTiming();
         if (g.s.monthsElapsed != kLastMonth) state.SkipWithError("the game did not reach month 240");
+        session.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(twentyYearsWindingPark)->Unit(benchmark::kMillisecond);
