@@ -83,11 +83,12 @@ WindowArea enlargePicturePart(const Image& picture, const PictureView& v, int px
         if (s == 1) {
             std::memcpy(out + left, in + (left - v.x), bytes);
         } else {
-            for (int x = left; x < right;) {
-                const int px = (x - v.x) / s;
+            // Picture pixel by picture pixel, each s window pixels wide (fewer where the part is cut).
+            int px = (left - v.x) / s;
+            for (int x = left; x < right; ++px) {
                 const int end = std::min(right, v.x + (px + 1) * s);
-                std::fill(out + x, out + end, in[px]);
-                x = end;
+                const std::uint32_t colour = in[px];
+                for (; x < end; ++x) out[x] = colour;
             }
         }
         const int blockEnd = std::min(bottom, v.y + (py + 1) * s);
