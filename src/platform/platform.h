@@ -50,6 +50,13 @@ struct Glyph {
     int w = 0;
     int h = 0;
     std::vector<std::uint8_t> coverage;
+    // The stretches of ink along each row, row by row, so that text is painted a stretch at a time and the
+    // blank pixels around and between the strokes cost nothing.
+    struct InkRun {
+        std::uint16_t row = 0, col = 0, length = 0;
+        bool solid = false;  // every pixel fully covered
+    };
+    std::vector<InkRun> runs;
     // Small text whose bitmap faces lack the character borrows it from the outline face.
     bool borrowed = false;
 };

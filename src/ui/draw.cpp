@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/text.h"
 
@@ -38,8 +39,12 @@ void fillBox(Surface& s, int x, int y, int w, int h, int colour) {
         // An upright line, a quarter of every cell's outline on the map: one pixel a row.
         for (std::size_t r = 0; r < rows; ++r) first[r * stride] = rgb;
     } else {
-        // Row by row as one block: the figures frame alone is 40,000 pixels every month.
-        for (std::size_t r = 0; r < rows; ++r) std::fill_n(first + r * stride, x1 - x0 + 1, rgb);
+        // The first row pixel by pixel, every further row a block copy of it: the figures frame alone is
+        // 40,000 pixels every month, and the library's block copy moves many pixels an instruction where a
+        // filling loop stores one.
+        const std::size_t n = std::size_t(x1 - x0 + 1);
+        std::fill_n(first, n, rgb);
+        for (std::size_t r = 1; r < rows; ++r) std::memcpy(first + r * stride, first, n * sizeof *first);
     }
     s.touch(x0, y0, x1, y1);
 }
@@ -115,16 +120,20 @@ void printChars(Surface& s, std::u32string_view chars, int px, FontWeight weight
         // The glyph's rows and columns that land on the surface.
         const int row0 = std::max(0, -gy), row1 = std::min(g.h, s.img.h - gy);
         const int col0 = std::max(0, -gx), col1 = std::min(g.w, right + 1 - gx);
-        for (int row = row0; row < row1; ++row) {
-            const std::uint8_t* cover = &g.coverage[std::size_t(row) * g.w];
-            std::uint32_t* line = &s.img.px[std::size_t(gy + row) * s.img.w];
-            for (int col = col0; col < col1; ++col) {
+        for (const Glyph::InkRun& run : g.runs) {
+            if (run.row < row0 || run.row >= row1) continue;
+            const int from = std::max<int>(col0, run.col), to = std::min<int>(col1, run.col + run.length);
+            if (from >= to) continue;
+            std::uint32_t* line = &s.img.px[std::size_t(gy + run.row) * s.img.w];
+            if (run.solid) {
+                std::fill(line + gx + from, line + gx + to, rgb);
+                continue;
+            }
+            const std::uint8_t* cover = &g.coverage[std::size_t(run.row) * g.w];
+            for (int col = from; col < to; ++col) {
                 const int a = cover[col];
                 std::uint32_t& dst = line[gx + col];
-                if (a == 255)
-                    dst = rgb;
-                else if (a != 0)
-                    dst = blend(dst, rgb, a);
+                dst = a == 255 ? rgb : blend(dst, rgb, a);
             }
         }
         if (row0 < row1 && col0 < col1) s.touch(gx + col0, gy + row0, gx + col1 - 1, gy + row1 - 1);
@@ -179,6 +188,28 @@ void printWithShadow(Surface& s, int x, int y, std::string_view text, int shadow
     once(front, x, y);
 }
 
+namespace {
+// Combines a row of source pixels into a row of destination pixels, four at a time where it can: the
+// compiler leaves a plain loop of unknown length one pixel a step, and the masked copies are a third of
+// every map redraw.
+template <typename Op>
+void combineRow(std::uint32_t* dst, const std::uint32_t* src, std::size_t n, Op op) {
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    std::size_t i = 0;
+    // Rows that overlap (a surface copied onto itself) go pixel by pixel, as the plain loop would.
+    const auto d = reinterpret_cast<std::uintptr_t>(dst), s = reinterpret_cast<std::uintptr_t>(src);
+    const bool apart = d + n * 4 <= s || s + n * 4 <= d;
+    for (; apart && i + 4 <= n; i += 4) {
+        Four a, b;
+        std::memcpy(&a, dst + i, sizeof a);
+        std::memcpy(&b, src + i, sizeof b);
+        a = op(a, b);
+        std::memcpy(dst + i, &a, sizeof a);
+    }
+    for (; i < n; ++i) dst[i] = op(dst[i], src[i]);
+}
+}  // namespace
+
 void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, int sx, int sy, CopyMode mode) {
     // Clip the rectangle once against both surfaces, then copy whole rows.
     int x0 = std::max({0, -dx, -sx}), y0 = std::max({0, -dy, -sy});
@@ -186,24 +217,32 @@ void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, in
         y1 = std::min({h, dest.img.h - dy, P3.img.h - sy});
     if (x0 >= x1) return;
     const std::size_t n = std::size_t(x1 - x0);
-    for (int y = y0; y < y1; ++y) {
-        // Both rows start at their first copied pixel, which lies inside its image. The mode is chosen once
-        // per row, which lets a plain copy be a block move: a full map redraw is three times faster so.
-        const std::uint32_t* src =
-            &P3.img.px[std::size_t(sy + y) * std::size_t(P3.img.w) + std::size_t(sx + x0)];
-        std::uint32_t* dst =
-            &dest.img.px[std::size_t(dy + y) * std::size_t(dest.img.w) + std::size_t(dx + x0)];
-        switch (mode) {
-            case CopyMode::Copy:
-                std::copy_n(src, n, dst);
-                break;
-            case CopyMode::Or:
-                for (std::size_t i = 0; i < n; ++i) dst[i] |= src[i];
-                break;
-            case CopyMode::And:
-                for (std::size_t i = 0; i < n; ++i) dst[i] &= src[i];
-                break;
+    // The mode is chosen once, outside the rows, which lets a plain copy be a block move a row: a full map
+    // redraw is three times faster so.
+    auto eachRow = [&](auto rowOp) {
+        for (int y = y0; y < y1; ++y) {
+            // Both rows start at their first copied pixel, which lies inside its image.
+            const std::uint32_t* src =
+                &P3.img.px[std::size_t(sy + y) * std::size_t(P3.img.w) + std::size_t(sx + x0)];
+            std::uint32_t* dst =
+                &dest.img.px[std::size_t(dy + y) * std::size_t(dest.img.w) + std::size_t(dx + x0)];
+            rowOp(dst, src);
         }
+    };
+    switch (mode) {
+        case CopyMode::Copy:
+            eachRow([n](std::uint32_t* dst, const std::uint32_t* src) { std::copy_n(src, n, dst); });
+            break;
+        case CopyMode::Or:
+            eachRow([n](std::uint32_t* dst, const std::uint32_t* src) {
+                combineRow(dst, src, n, [](auto a, auto b) { return a | b; });
+            });
+            break;
+        case CopyMode::And:
+            eachRow([n](std::uint32_t* dst, const std::uint32_t* src) {
+                combineRow(dst, src, n, [](auto a, auto b) { return a & b; });
+            });
+            break;
     }
     if (y0 < y1) dest.touch(dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1);
 }

@@ -199,6 +199,18 @@ void takeBitmap(FT_GlyphSlot slot, Glyph& g) {
     g.coverage.resize(std::size_t(g.w) * g.h);
     for (int y = 0; y < g.h; ++y)
         for (int x = 0; x < g.w; ++x) g.coverage[std::size_t(y) * g.w + x] = at(x0 + x, y0 + y);
+    for (int y = 0; y < g.h; ++y) {
+        const std::uint8_t* row = &g.coverage[std::size_t(y) * g.w];
+        for (int x = 0; x < g.w;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            Glyph::InkRun run{static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(x), 0, true};
+            for (; x < g.w && row[x] != 0; ++x, ++run.length) run.solid = run.solid && row[x] == 255;
+            g.runs.push_back(run);
+        }
+    }
 }
 
 class JapaneseFont : public Font {
