@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench_parks.h"
 #include "platform/headless/replay.h"
 #include "screens/trading_screen.h"
 #include "sim/month_step.h"
@@ -15,28 +16,6 @@
 using namespace mirandel;
 
 namespace {
-
-// Roads down every even column joined alternately at the bottom and the top; attractions of eight
-// level-1 kinds in every other cell, a handful of trees for the nature rating.
-void windingPark(GameState& s) {
-    newGame(s);
-    s.gameMode = 4;
-    int kind = 14;
-    for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y) {
-            const bool roadColumn = x % 2 == 0 && y < 15;
-            const bool joint = x % 2 == 1 && y == ((x - 1) % 4 == 0 ? 14 : 0);
-            if (roadColumn || joint || (x == kEntranceX && y == kEntranceY)) {
-                s.tileMap[x][y] = 1;
-            } else if (y == 15) {
-                s.tileMap[x][y] = 2;
-            } else {
-                s.tileMap[x][y] = static_cast<Byte>(kind);
-                s.tileFee[x][y] = 10;
-                kind = kind == 20 ? 14 : kind + 1;
-            }
-        }
-}
 
 // Every lever at once on the winding park in month 14: ten orders of each medium, the adventurers'
 // contest (its kinds 16 and 18 stand in the park, so it counts them and gives them its bonus) and an
@@ -61,31 +40,6 @@ void pullEveryLever(ReplaySession& session, const GameState& park) {
 bool everyLeverPulled(const GameState& s) {
     return s.incident == 2 && s.monthsElapsed == 14 && s.surveyScore[0] != 250;
 }
-
-// A view that shows nothing: the month's computation alone.
-class UnseenView : public MonthView {
-  public:
-    void beginMonth() override {}
-    void startTradingMusic() override {}
-    void showTradingState() override {}
-    void showStatus() override {}
-    void showWaitingBox() override {}
-    void showFiguresFrame() override {}
-    void showDestruction() override {}
-    void showBreakdown(Cell) override {}
-    void showWalkingFigures(std::span<const WalkingFigure>) override {}
-    void showMonthFigures(const MonthFigures&) override {}
-    void showTradingButtons() override {}
-    void showEndOfOperation() override {}
-    void announceRanking() override {}
-    void checkStoryGoal(int) override {}
-    void showIncident(std::string_view) override {}
-    void showCatastrophe() override {}
-    void showBankruptcy(std::string_view) override {}
-    void showTitleMenu() override {}
-    void showStoryFailure() override {}
-    void reportFault(std::string_view) override {}
-};
 
 }  // namespace
 
@@ -155,7 +109,7 @@ static void monthRulesEveryLever(benchmark::State& state) {
     GameState& s = session.game().s;
     windingPark(s);
     const GameState park = s;
-    UnseenView view;
+    SilentMonthView view;
     for (auto _ : state) {
         pullEveryLever(session, park);
         runMonthStep(s, session.random(), view);

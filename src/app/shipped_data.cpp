@@ -10,10 +10,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path programDir() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : exe.parent_path();
+// The program does not move while it runs; the music asks for its files every month, so the link is
+// read once.
+const fs::path& programDir() {
+    static const fs::path dir = [] {
+        std::error_code ec;
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? fs::path() : exe.parent_path().lexically_normal();
+    }();
+    return dir;
 }
 
 bool isWithin(const fs::path& dir, const fs::path& root) {
@@ -29,10 +34,9 @@ bool isFolder(const fs::path& p) {
 }  // namespace
 
 fs::path shippedDataDir() {
-    const fs::path dir = programDir();
+    const fs::path& dir = programDir();
     const fs::path buildTree = MIRANDEL_BUILD_DIR;
-    if (!dir.empty() && isWithin(dir.lexically_normal(), buildTree.lexically_normal()) &&
-        isFolder(MIRANDEL_SOURCE_ASSETS))
+    if (!dir.empty() && isWithin(dir, buildTree.lexically_normal()) && isFolder(MIRANDEL_SOURCE_ASSETS))
         return MIRANDEL_SOURCE_ASSETS;
     if (!dir.empty()) {
         const fs::path installed = (dir / MIRANDEL_DATA_FROM_BIN).lexically_normal();

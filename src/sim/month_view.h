@@ -79,4 +79,29 @@ class MonthView {
     virtual void reportFault(std::string_view what) = 0;
 };
 
+// A view that shows nothing: the month's computation alone, for tools, tests and benchmarks.
+class SilentMonthView : public MonthView {
+  public:
+    void beginMonth() override {}
+    void startTradingMusic() override {}
+    void showTradingState() override {}
+    void showStatus() override {}
+    void showWaitingBox() override {}
+    void showFiguresFrame() override {}
+    void showDestruction() override {}
+    void showBreakdown(Cell) override {}
+    void showWalkingFigures(std::span<const WalkingFigure>) override {}
+    void showMonthFigures(const MonthFigures&) override {}
+    void showTradingButtons() override {}
+    void showEndOfOperation() override {}
+    void announceRanking() override {}
+    void checkStoryGoal(int) override {}
+    void showIncident(std::string_view) override {}
+    void showCatastrophe() override {}
+    void showBankruptcy(std::string_view) override {}
+    void showTitleMenu() override {}
+    void showStoryFailure() override {}
+    void reportFault(std::string_view) override {}
+};
+
 }  // namespace mirandel

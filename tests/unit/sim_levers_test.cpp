@@ -34,31 +34,6 @@ class QueuedRandom : public RandomSource {
     void reseedFromClock() override {}
 };
 
-// The incident roll shows nothing these tests look at.
-class SilentView : public MonthView {
-  public:
-    void beginMonth() override {}
-    void startTradingMusic() override {}
-    void showTradingState() override {}
-    void showStatus() override {}
-    void showWaitingBox() override {}
-    void showFiguresFrame() override {}
-    void showDestruction() override {}
-    void showBreakdown(Cell) override {}
-    void showWalkingFigures(std::span<const WalkingFigure>) override {}
-    void showMonthFigures(const MonthFigures&) override {}
-    void showTradingButtons() override {}
-    void showEndOfOperation() override {}
-    void announceRanking() override {}
-    void checkStoryGoal(int) override {}
-    void showIncident(std::string_view) override {}
-    void showCatastrophe() override {}
-    void showBankruptcy(std::string_view) override {}
-    void showTitleMenu() override {}
-    void showStoryFailure() override {}
-    void reportFault(std::string_view) override {}
-};
-
 // The draw that gives the integer r of floor(720 x rnd).
 double drawOf720(int r) {
     return (r + 0.5) / 720;
@@ -396,7 +371,7 @@ TEST(SimIncidents, RolledOnlyAfterThirteenMonthsAndNeverInAMonthThatClosesAYear)
         s.monthsElapsed = static_cast<Byte>(month);
         QueuedRandom random;
         random.draws = {drawOf720(1)};
-        SilentView view;
+        SilentMonthView view;
         rollIncident(s, random, view);
         EXPECT_EQ(s.incident, rolls ? 1 : 0);
         EXPECT_EQ(random.draws.empty(), rolls);
@@ -466,7 +441,7 @@ TEST(SimIncidents, TheDrawDecidesTheIncident) {
         s.monthsElapsed = 13;
         QueuedRandom random;
         random.draws = {drawOf720(draw)};
-        SilentView view;
+        SilentMonthView view;
         rollIncident(s, random, view);
         EXPECT_EQ(s.incident, number);
     }
