@@ -65,6 +65,7 @@ int SDLCALL SdlFrontEnd::filterEvents(void* self, SDL_Event* e) {
 void SdlFrontEnd::show() {
     setIcon();
     SDL_ShowWindow(window_);
+    shown_ = true;
     repaint(true);
 }
 
@@ -86,7 +87,7 @@ void SdlFrontEnd::present() {
 }
 
 void SdlFrontEnd::repaint(bool whole) {
-    if (!game_ || windowLost()) return;
+    if (!game_ || !shown_ || windowLost()) return;
     Surfaces& s = game_->surf;
     // Fetched anew each time: SDL drops the window surface whenever the window changes size.
     SDL_Surface* target = SDL_GetWindowSurface(window_);

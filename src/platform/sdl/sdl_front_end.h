@@ -67,6 +67,8 @@ class SdlFrontEnd : public FrontEnd {
     std::function<void()> musicKey_;
     PictureView view_;          // where the last present put the picture; presses are read through it
     bool timerEnabled_ = true;  // the timer runs from start-up on
+    // Presents before the window is shown paint nothing: show() paints the whole picture once.
+    bool shown_ = false;
     std::uint64_t nextTick_ = 0;
     std::atomic<bool> closeRequested_ = false;  // set by the event filter, which may run on any thread
     bool quitRequested_ = false;
