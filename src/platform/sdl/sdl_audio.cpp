@@ -24,9 +24,9 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 2048;
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-bool openMixer() {
+bool openMixer(const MixerLibrary& mix) {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
+           mix.openAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
 }
 
 // Standard error pointed at /dev/null for as long as it lives.
@@ -60,16 +60,18 @@ void SdlAudio::start(std::vector<std::string> preload) {
 }
 
 void SdlAudio::open(const std::vector<std::string>& preload) {
+    mix_ = loadMixerLibrary();
+    if (!mix_) return;
     {
         QuietStderr quiet;
-        open_ = openMixer();
+        open_ = openMixer(*mix_);
     }
     // SDL's dummy driver, named in the environment, plays nothing yet wakes its thread twenty times a
     // second; without it, as without a sound card, the music device keeps the tunes' time by itself and
     // the game goes on exactly as with sound.
     const char* driver = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
     if (open_ && driver && std::strcmp(driver, "dummy") == 0) {
-        Mix_CloseAudio();
+        mix_->closeAudio();
         open_ = false;
     }
     if (!open_) {
@@ -78,17 +80,17 @@ void SdlAudio::open(const std::vector<std::string>& preload) {
     }
     // MIDI goes through FluidSynth, which needs a General MIDI sound font.
     std::error_code ec;
-    if (std::filesystem::exists(kSoundFont, ec)) Mix_SetSoundFonts(kSoundFont);
+    if (std::filesystem::exists(kSoundFont, ec)) mix_->setSoundFonts(kSoundFont);
     for (const std::string& path : preload) music(findMediaFileOrShipped(path));
 }
 
 SdlAudio::~SdlAudio() {
     if (!ready()) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& [file, m] : music_) Mix_FreeMusic(m);
-    for (auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+    mix_->haltChannel(-1);
+    mix_->haltMusic();
+    for (auto& [file, m] : music_) mix_->freeMusic(m);
+    for (auto& [file, chunk] : effects_) mix_->freeChunk(chunk);
+    mix_->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -100,7 +102,7 @@ bool SdlAudio::ready() {
 Mix_Music* SdlAudio::music(const std::string& file) {
     if (file.empty()) return nullptr;
     if (auto it = music_.find(file); it != music_.end()) return it->second;
-    Mix_Music* m = Mix_LoadMUS(file.c_str());
+    Mix_Music* m = mix_->loadMusic(file.c_str());
     if (m) music_.emplace(file, m);
     return m;
 }
@@ -108,7 +110,7 @@ Mix_Music* SdlAudio::music(const std::string& file) {
 Mix_Chunk* SdlAudio::effect(const std::string& file) {
     if (file.empty()) return nullptr;
     if (auto it = effects_.find(file); it != effects_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = mix_->loadWav(file.c_str());
     if (chunk) effects_.emplace(file, chunk);
     return chunk;
 }

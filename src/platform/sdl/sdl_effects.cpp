@@ -18,10 +18,11 @@ constexpr Uint64 kMaxWaitMs = 3000;
 void SdlEffects::play(int /*soundId*/, const std::string& path, bool wait) {
     if (!audio_.ready()) return;
     Mix_Chunk* chunk = audio_.effect(findMediaFileOrShipped(path));
-    if (!chunk || Mix_PlayChannel(kChannel, chunk, 0) < 0) return;
+    const MixerLibrary& mix = audio_.mixer();
+    if (!chunk || mix.playChannel(kChannel, chunk, 0) < 0) return;
     if (!wait) return;
     const Uint64 deadline = SDL_GetTicks64() + kMaxWaitMs;
-    while (Mix_Playing(kChannel) && SDL_GetTicks64() < deadline) SDL_Delay(5);
+    while (mix.playing(kChannel) && SDL_GetTicks64() < deadline) SDL_Delay(5);
 }
 
 }  // namespace mirandel

@@ -11,12 +11,12 @@ bool SdlMusic::MixOutput::load(const std::string& file) {
 
 void SdlMusic::MixOutput::start() {
     if (!piece_) return;
-    Mix_HaltMusic();
-    Mix_PlayMusic(piece_, 0);  // once: the game's timer restarts it
+    audio_.mixer().haltMusic();
+    audio_.mixer().playMusic(piece_, 0);  // once: the game's timer restarts it
 }
 
 void SdlMusic::MixOutput::halt() {
-    if (audio_.ready()) Mix_HaltMusic();
+    if (audio_.ready()) audio_.mixer().haltMusic();
 }
 
 }  // namespace mirandel
