@@ -178,5 +178,28 @@ TEST(FontFiles, AMissingOrDamagedBitmapFaceStopsTheStartWithThePackageToInstall)
     std::filesystem::remove_all(dir);
 }
 
+// Only the title's faces are unpacked at the start. A later face whose file looked right at the start but
+// cannot be unpacked does not stop the game: its characters come from the outline face.
+TEST(FontFiles, AFaceThatFailsWhenFirstUsedIsDrawnFromTheOutlineFace) {
+    std::string dir = (std::filesystem::temp_directory_path() / "mirandel-fonts-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    for (const char* f : {"shnmk12pb.pcf.gz", "shnm6x12a.pcf.gz", "shnm6x12ab.pcf.gz", "shnm6x12r.pcf.gz",
+                          "shnm6x12rb.pcf.gz"})
+        std::filesystem::copy_file(std::filesystem::path(kBitmapFontDir) / f, std::filesystem::path(dir) / f);
+    // A gzip header, no valid data, and an unpacked size of 100 bytes at the end.
+    std::ofstream(std::filesystem::path(dir) / "shnmk12p.pcf.gz", std::ios::binary) << std::string(
+        "\x1f\x8b\x08\x00"
+        "damaged!"
+        "\x64\x00\x00\x00",
+        16);
+    std::unique_ptr<Font> font = openJapaneseFont(dir);
+    EXPECT_FALSE(font->glyph(U'営', kSmall, FontWeight::Bold).borrowed);
+    const Glyph& regular = font->glyph(U'営', kSmall, FontWeight::Regular);
+    EXPECT_TRUE(regular.borrowed);
+    EXPECT_GT(regular.w, 0);
+    EXPECT_FALSE(font->glyph(U'ｱ', kSmall, FontWeight::Regular).borrowed);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace mirandel

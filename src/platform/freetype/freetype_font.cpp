@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -124,18 +126,42 @@ struct LoadedFace {
     FacePtr face;
 };
 
+[[noreturn]] void unreadableBitmapFace(const std::string& file) {
+    throw FatalError("the bitmap font " + file + " could not be read (Debian package " +
+                     std::string(kBitmapFontPackage) + ")");
+}
+
+// The quick look at start-up for a face that is opened later: the file is there and is a PCF font, plain or
+// gzip-compressed with a believable size, without unpacking it.
+void checkBitmapFaceFile(const std::filesystem::path& path) {
+    const std::string file = path.string();
+    if (!std::filesystem::exists(path))
+        throw FatalError("the 12-dot Japanese bitmap font " + file +
+                         " is missing: install the Debian package " + std::string(kBitmapFontPackage));
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[4] = {}, tail[4] = {};
+    in.read(reinterpret_cast<char*>(head), 4);
+    if (!in) unreadableBitmapFace(file);
+    if (head[0] == 0x1F && head[1] == 0x8B) {
+        in.seekg(-4, std::ios::end);
+        in.read(reinterpret_cast<char*>(tail), 4);
+        const std::uint32_t size = tail[0] | tail[1] << 8 | tail[2] << 16 | std::uint32_t(tail[3]) << 24;
+        if (!in || size == 0 || size > (64u << 20)) unreadableBitmapFace(file);
+    } else if (!(head[0] == 1 && head[1] == 'f' && head[2] == 'c' && head[3] == 'p')) {
+        unreadableBitmapFace(file);
+    }
+}
+
 LoadedFace openBitmapFace(FT_Library lib, const std::filesystem::path& path) {
     const std::string package = kBitmapFontPackage, file = path.string();
-    if (!std::filesystem::exists(file))
-        throw FatalError("the 12-dot Japanese bitmap font " + file +
-                         " is missing: install the Debian package " + package);
+    checkBitmapFaceFile(path);
     LoadedFace owned;
     std::optional<std::vector<FT_Byte>> bytes = readFontFile(file);
     FT_Face face = nullptr;
     if (bytes) owned.bytes = std::move(*bytes);
     if (!bytes ||
         FT_New_Memory_Face(lib, owned.bytes.data(), static_cast<FT_Long>(owned.bytes.size()), 0, &face) != 0)
-        throw FatalError("the bitmap font " + file + " could not be read (Debian package " + package + ")");
+        unreadableBitmapFace(file);
     owned.face.reset(face);
     // A PCF face has one charmap, in its own encoding, and one size.
     if (face->num_charmaps < 1 || face->num_fixed_sizes < 1 || FT_Set_Charmap(face, face->charmaps[0]) != 0 ||
@@ -147,6 +173,55 @@ LoadedFace openBitmapFace(FT_Library lib, const std::filesystem::path& path) {
 
 // Which of a weight's three bitmap faces holds a character, and its code there.
 enum BitmapFace { kFullWidth, kAscii, kKana, kBitmapFaceCount };
+
+// The six bitmap faces, each unpacked and opened when its first glyph is wanted: the title shows only bold
+// text, and unpacking a full-width face is the larger part of opening the font. Each file is looked at when
+// the font is opened; one that passes that look and still cannot be read later is reported once, and its
+// characters are drawn from the outline face, as characters it lacks are.
+class BitmapFaces {
+  public:
+    BitmapFaces(FT_Library lib, const std::filesystem::path& dir) : lib_(lib) {
+        for (int bold = 0; bold < 2; ++bold) {
+            const BitmapFaceFiles& f = bold ? kBoldFaces : kRegularFaces;
+            const char* names[kBitmapFaceCount] = {f.fullWidth, f.ascii, f.kana};
+            for (int i = 0; i < kBitmapFaceCount; ++i) {
+                files_[bold][i] = dir / names[i];
+                checkBitmapFaceFile(files_[bold][i]);
+            }
+        }
+    }
+
+    // Opens a face at once; one that cannot be read is fatal.
+    void require(bool bold, BitmapFace which) {
+        Slot& slot = faces_[bold][which];
+        slot.tried = true;
+        slot.loaded = openBitmapFace(lib_, files_[bold][which]);
+    }
+
+    // nullptr when the face could not be opened.
+    FT_Face face(bool bold, BitmapFace which) {
+        Slot& slot = faces_[bold][which];
+        if (!slot.tried) {
+            slot.tried = true;
+            try {
+                slot.loaded = openBitmapFace(lib_, files_[bold][which]);
+            } catch (const FatalError& e) {
+                std::fprintf(stderr, "mirandel: %s; its characters are drawn from the outline font\n",
+                             e.what());
+            }
+        }
+        return slot.loaded.face.get();
+    }
+
+  private:
+    struct Slot {
+        bool tried = false;
+        LoadedFace loaded;
+    };
+    FT_Library lib_;
+    std::filesystem::path files_[2][kBitmapFaceCount];
+    Slot faces_[2][kBitmapFaceCount];  // [bold][face]
+};
 struct BitmapCode {
     BitmapFace face;
     FT_ULong code;
@@ -215,8 +290,7 @@ void takeBitmap(FT_GlyphSlot slot, Glyph& g) {
 
 class JapaneseFont : public Font {
   public:
-    JapaneseFont(LibraryPtr lib, std::array<std::array<LoadedFace, kBitmapFaceCount>, 2> bitmap,
-                 FacePtr outline)
+    JapaneseFont(LibraryPtr lib, std::unique_ptr<BitmapFaces> bitmap, FacePtr outline)
         : lib_(std::move(lib)), bitmap_(std::move(bitmap)), outline_(std::move(outline)) {}
 
     const Glyph& glyph(char32_t c, int pixelSize, FontWeight weight) override {
@@ -230,8 +304,8 @@ class JapaneseFont : public Font {
         if (!fresh) return g;
         if (small) {
             if (std::optional<BitmapCode> bc = bitmapCode(c)) {
-                FT_Face face = bitmap_[weight == FontWeight::Bold][bc->face].face.get();
-                const FT_UInt index = FT_Get_Char_Index(face, bc->code);
+                FT_Face face = bitmap_->face(weight == FontWeight::Bold, bc->face);
+                const FT_UInt index = face ? FT_Get_Char_Index(face, bc->code) : 0;
                 if (index != 0 && FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
                     takeBitmap(face->glyph, g);
                     return g;
@@ -246,8 +320,10 @@ class JapaneseFont : public Font {
     }
 
     int ascent(int pixelSize) override {
+        // The family's weights share their metrics; the bold face is the one the title opens.
         if (pixelSize == kSmallPixels)
-            return static_cast<int>(bitmap_[0][kFullWidth].face->size->metrics.ascender >> 6);
+            if (FT_Face face = bitmap_->face(true, kFullWidth))
+                return static_cast<int>(face->size->metrics.ascender >> 6);
         // The text cell's top is the print position; the baseline sits at the face's ascender share.
         double asc = outline_->ascender, desc = -outline_->descender;
         return static_cast<int>(std::lround(pixelSize * asc / (asc + desc)));
@@ -264,7 +340,7 @@ class JapaneseFont : public Font {
 
     // Declared first so that the faces are closed before the library.
     LibraryPtr lib_;
-    std::array<std::array<LoadedFace, kBitmapFaceCount>, 2> bitmap_;  // [bold][face]
+    std::unique_ptr<BitmapFaces> bitmap_;
     FacePtr outline_;
     int outlineSize_ = 0;
     std::unordered_map<std::uint64_t, Glyph> cache_;
@@ -278,14 +354,11 @@ std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDi
     LibraryPtr lib(rawLib);
 
     // The bitmap faces first: they are looked up by their Debian paths, and fontconfig need not start when
-    // they are missing.
-    std::array<std::array<LoadedFace, kBitmapFaceCount>, 2> bitmap;
-    for (int bold = 0; bold < 2; ++bold) {
-        const BitmapFaceFiles& f = bold ? kBoldFaces : kRegularFaces;
-        bitmap[bold][kFullWidth] = openBitmapFace(rawLib, bitmapFontDir / f.fullWidth);
-        bitmap[bold][kAscii] = openBitmapFace(rawLib, bitmapFontDir / f.ascii);
-        bitmap[bold][kKana] = openBitmapFace(rawLib, bitmapFontDir / f.kana);
-    }
+    // they are missing. The title's faces are opened and checked here, so that a damaged font is reported
+    // before a window opens.
+    auto bitmap = std::make_unique<BitmapFaces>(rawLib, bitmapFontDir);
+    bitmap->require(true, kFullWidth);
+    bitmap->require(true, kAscii);
 
     FT_Face outline = nullptr;
     if (ownFontconfigSetup() || FT_New_Face(rawLib, kFirstFamilyFile, 0, &outline) != 0) {
