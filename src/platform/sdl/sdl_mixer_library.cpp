@@ -2,7 +2,7 @@
 // library's stable file name.
 #include "platform/sdl/sdl_mixer_library.h"
 
-#include <SDL.h>
+#include <dlfcn.h>
 
 namespace mirandel {
 
@@ -12,12 +12,14 @@ constexpr const char* kLibraryFile = "libSDL2_mixer-2.0.so.0";
 
 template <typename F>
 bool find(void* library, const char* name, F& f) {
-    f = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    f = reinterpret_cast<F>(dlsym(library, name));
     return f != nullptr;
 }
 
 bool load(MixerLibrary& m) {
-    void* library = SDL_LoadObject(kLibraryFile);
+    // Lazily bound: the library and its own libraries have thousands of functions, of which the game's
+    // sounds need a few hundred; binding them all at once cost a third more.
+    void* library = dlopen(kLibraryFile, RTLD_LAZY | RTLD_LOCAL);
     if (!library) return false;
     return find(library, "Mix_OpenAudio", m.openAudio) && find(library, "Mix_CloseAudio", m.closeAudio) &&
            find(library, "Mix_SetSoundFonts", m.setSoundFonts) && find(library, "Mix_LoadMUS", m.loadMusic) &&
