@@ -33,7 +33,9 @@ bool isFolder(const fs::path& p) {
 
 }  // namespace
 
-fs::path shippedDataDir() {
+namespace {
+
+fs::path findShippedDataDir() {
     const fs::path& dir = programDir();
     const fs::path buildTree = MIRANDEL_BUILD_DIR;
     if (!dir.empty() && isWithin(dir, buildTree.lexically_normal()) && isFolder(MIRANDEL_SOURCE_ASSETS))
@@ -43,6 +45,15 @@ fs::path shippedDataDir() {
         if (isFolder(installed)) return installed;
     }
     return {};
+}
+
+}  // namespace
+
+// Looked for once: the program and the files installed with it stay where they are while it runs, and the
+// music asks for its files every month.
+fs::path shippedDataDir() {
+    static const fs::path dir = findShippedDataDir();
+    return dir;
 }
 
 std::string findShippedFile(std::string_view relative) {

@@ -299,6 +299,29 @@ class JapaneseFont : public Font {
         if (!small) weight = FontWeight::Regular;
         const std::uint64_t key = std::uint64_t(c) | std::uint64_t(pixelSize) << 32 |
                                   std::uint64_t(weight == FontWeight::Bold) << 48;
+        // A month's figures ask for the same few dozen glyphs hundreds of times: a direct-mapped table of
+        // recent answers spares most of them the cache's hashing. The cache's entries never move.
+        Recent& recent = recent_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+        if (recent.glyph && recent.key == key) return *recent.glyph;
+        Glyph& g = load(c, pixelSize, weight, small, key);
+        recent = {key, &g};
+        return g;
+    }
+
+    int ascent(int pixelSize) override {
+        // The family's weights share their metrics; the bold face is the one the title opens.
+        if (pixelSize == kSmallPixels)
+            if (FT_Face face = bitmap_->face(true, kFullWidth))
+                return static_cast<int>(face->size->metrics.ascender >> 6);
+        // The text cell's top is the print position; the baseline sits at the face's ascender share.
+        double asc = outline_->ascender, desc = -outline_->descender;
+        return static_cast<int>(std::lround(pixelSize * asc / (asc + desc)));
+    }
+
+    int lineHeight(int pixelSize) override { return pixelSize; }
+
+  private:
+    Glyph& load(char32_t c, int pixelSize, FontWeight weight, bool small, std::uint64_t key) {
         auto [it, fresh] = cache_.try_emplace(key);
         Glyph& g = it->second;
         if (!fresh) return g;
@@ -319,19 +342,6 @@ class JapaneseFont : public Font {
         return g;
     }
 
-    int ascent(int pixelSize) override {
-        // The family's weights share their metrics; the bold face is the one the title opens.
-        if (pixelSize == kSmallPixels)
-            if (FT_Face face = bitmap_->face(true, kFullWidth))
-                return static_cast<int>(face->size->metrics.ascender >> 6);
-        // The text cell's top is the print position; the baseline sits at the face's ascender share.
-        double asc = outline_->ascender, desc = -outline_->descender;
-        return static_cast<int>(std::lround(pixelSize * asc / (asc + desc)));
-    }
-
-    int lineHeight(int pixelSize) override { return pixelSize; }
-
-  private:
     void setOutlineSize(int px) {
         if (px == outlineSize_) return;
         FT_Set_Pixel_Sizes(outline_.get(), 0, static_cast<FT_UInt>(px));
@@ -344,6 +354,12 @@ class JapaneseFont : public Font {
     FacePtr outline_;
     int outlineSize_ = 0;
     std::unordered_map<std::uint64_t, Glyph> cache_;
+    struct Recent {
+        std::uint64_t key = 0;
+        Glyph* glyph = nullptr;
+    };
+    static constexpr int kRecentBits = 8;
+    std::array<Recent, std::size_t(1) << kRecentBits> recent_{};
 };
 
 }  // namespace
