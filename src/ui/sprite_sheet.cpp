@@ -1,6 +1,7 @@
-// The sprite sheet and window icon compiled into the program, decoded the first time anything draws from it.
+// The sprite sheet and window icon compiled into the program, taken up the first time anything draws from it.
 #include "ui/sprite_sheet.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -8,9 +9,10 @@
 
 #include "ui/png.h"
 
-// Written by the build from assets/sprites.png.
-extern const std::uint8_t spriteSheetPng[];
-extern const std::size_t spriteSheetPngSize;
+// Written by the build from assets/sprites.png (its pixels) and assets/icon.png (the file).
+extern const std::uint32_t spriteSheetPixels[];
+extern const int spriteSheetPixelsWidth;
+extern const int spriteSheetPixelsHeight;
 extern const std::uint8_t windowIconPng[];
 extern const std::size_t windowIconPngSize;
 
@@ -19,12 +21,14 @@ namespace mirandel {
 namespace {
 
 Image loadSheet() {
-    Image img = decodePng(spriteSheetPng, spriteSheetPngSize);
+    const int w = spriteSheetPixelsWidth, h = spriteSheetPixelsHeight;
     // Every cell position in the game assumes this size; a sheet of another size would draw garbage.
-    if (img.w != 180 || img.h != 480) {
-        throw std::runtime_error("sprite sheet is " + std::to_string(img.w) + " x " + std::to_string(img.h) +
+    if (w != 180 || h != 480) {
+        throw std::runtime_error("sprite sheet is " + std::to_string(w) + " x " + std::to_string(h) +
                                  ", not 180 x 480");
     }
+    Image img(w, h);
+    std::copy_n(spriteSheetPixels, img.px.size(), img.px.begin());
     return img;
 }
 
