@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,9 +95,14 @@ using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
 
 // The whole file, unpacked when it is gzip-compressed; nothing when it cannot be read or unpacked.
 std::optional<std::vector<FT_Byte>> readFontFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<FT_Byte> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() && in.fail()) return std::nullopt;
+    // Read in one piece: a character at a time, with the vector growing as it went, cost a quarter as
+    // much again as the unpacking.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (length < 0 || length > (64 << 20)) return std::nullopt;
+    std::vector<FT_Byte> packed(static_cast<std::size_t>(length));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(packed.data()), length)) return std::nullopt;
     if (packed.size() < 18 || packed[0] != 0x1F || packed[1] != 0x8B) return packed;
     // The unpacked size closes the gzip file (modulo 2^32); a bitmap font is well under a few megabytes.
     const std::size_t n = packed.size();
