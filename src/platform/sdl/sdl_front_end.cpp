@@ -206,7 +206,10 @@ void SdlFrontEnd::run() {
             break;
         }
         std::uint64_t now = SDL_GetTicks64();
-        if (timerEnabled_ && now >= nextTick_) {
+        // SDL's wait counts whole milliseconds from its own start, so it can end up to a millisecond before
+        // the tick is due: the tick is taken then, rather than after one more wake-up a millisecond long
+        // (one tick in seven or so did that).
+        if (timerEnabled_ && now + 1 >= nextTick_) {
             // After a long handler the missed ticks are not made up in a burst: one tick, then the next
             // a full period later.
             nextTick_ += kTickMs;
