@@ -73,6 +73,10 @@ int run(const mirandel::LaunchOptions& options) {
     // The game reads the mouse and the M key, never composed text: an empty table of compose sequences spares
     // libX11 reading the locale's own, a good part of the start-up's time.
     setenv("XCOMPOSEFILE", "/dev/null", 1);
+    // Nor does it need a session bus, which SDL connects to for input methods and the screen saver. Where
+    // there is none, libdbus would start dbus-launch to make one: a fork of the whole program at every
+    // start, and a bus daemon left running where that tool is installed.
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return reportNoWindow(SDL_GetError());
     SdlSession session;
     if (onlyInvisibleVideo()) return reportNoWindow("no display was found");
