@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/prefault.h"
+
 namespace mirandel {
 
 // 0x00RRGGBB pixels, row-major.
@@ -16,8 +18,12 @@ struct Image {
     std::vector<std::uint32_t> px;
 
     Image() = default;
-    Image(int width, int height, std::uint32_t fill = 0)
-        : w(width), h(height), px(std::size_t(width) * height, fill) {}
+    Image(int width, int height, std::uint32_t fill = 0) : w(width), h(height) {
+        const std::size_t n = std::size_t(width) * height;
+        px.reserve(n);
+        prefaultForWriting(px.data(), n * sizeof(std::uint32_t));
+        px.assign(n, fill);
+    }
     std::uint32_t at(int x, int y) const { return px[std::size_t(y) * w + x]; }
     std::uint32_t& at(int x, int y) { return px[std::size_t(y) * w + x]; }
 };

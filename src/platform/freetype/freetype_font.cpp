@@ -25,6 +25,7 @@
 
 #include "app/game.h"
 #include "app/text.h"
+#include "platform/prefault.h"
 
 namespace mirandel {
 
@@ -109,7 +110,10 @@ std::optional<std::vector<FT_Byte>> readFontFile(const std::string& file) {
     const FT_ULong size = FT_ULong(packed[n - 4]) | FT_ULong(packed[n - 3]) << 8 |
                           FT_ULong(packed[n - 2]) << 16 | FT_ULong(packed[n - 1]) << 24;
     if (size == 0 || size > (64u << 20)) return std::nullopt;
-    std::vector<FT_Byte> out(size);
+    std::vector<FT_Byte> out;
+    out.reserve(size);
+    prefaultForWriting(out.data(), size);
+    out.resize(size);
     FT_MemoryRec_ memory{nullptr,
                          [](FT_Memory, long bytes) { return std::malloc(static_cast<std::size_t>(bytes)); },
                          [](FT_Memory, void* block) { std::free(block); },

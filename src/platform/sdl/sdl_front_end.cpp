@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/command_line.h"
+#include "platform/prefault.h"
 #include "ui/sprite_sheet.h"
 #include "ui/surface.h"
 
@@ -105,6 +106,8 @@ void SdlFrontEnd::repaint(bool whole) {
         if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
         auto* pixels = static_cast<std::uint32_t*>(target->pixels);
         const int pitch = target->pitch / 4;
+        if (target != shownOn_)
+            prefaultForWriting(pixels, static_cast<std::size_t>(target->pitch) * target->h);
         WindowArea area{0, 0, target->w, target->h};
         if (whole)
             enlargePicture(frame_, view_, pixels, target->w, target->h, pitch, kBorderColour);
