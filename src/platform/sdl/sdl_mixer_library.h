@@ -1,7 +1,7 @@
-// SDL_mixer, loaded by the sound output's own thread rather than with the program. Linked in, it and the two
-// dozen libraries it needs (FluidSynth, the MOD, MP3 and FLAC decoders and theirs) were loaded and set up
-// before the first line of the game ran, a good share of the time to the title; the game uses a dozen of
-// its functions, all from the sound output.
+// SDL_mixer, loaded by the sound output's own thread rather than with the program. Linked in, it and the
+// fifteen libraries only it needs (FluidSynth with GLib and JACK, libmodplug, the Ogg file readers and
+// theirs) were loaded and set up before the first line of the game ran, a good share of the time to the
+// title; the game uses a dozen of its functions, all from the sound output.
 #pragma once
 
 #include <SDL_mixer.h>
