@@ -37,66 +37,57 @@ struct WindowGame {
     }
 };
 
-}  // namespace
-
-static void presentTitle(benchmark::State& state) {
+// Runs body with a window game at the scale, between starting SDL's video and shutting it down; skipped
+// without a display.
+template <typename Body>
+void inWindow(benchmark::State& state, int scale, Body body) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no display");
         return;
     }
     {
-        WindowGame w(static_cast<int>(state.range(0)));
-        SdlFrontEnd& frontEnd = w.frontEnd;
-        Game& game = w.game;
+        WindowGame w(scale);
+        body(w.frontEnd, w.game);
+    }
+    SDL_Quit();
+}
+
+}  // namespace
+
+static void presentTitle(benchmark::State& state) {
+    inWindow(state, static_cast<int>(state.range(0)), [&](SdlFrontEnd& frontEnd, Game& game) {
         // The whole picture each time, as after a full redraw: a present with nothing drawn costs nothing.
         for (auto _ : state) {
             game.surf.F1.touch(0, 0, game.surf.F1.img.w - 1, game.surf.F1.img.h - 1);
             frontEnd.present();
         }
         state.counters["scale"] = frontEnd.scale();
-    }
-    SDL_Quit();
+    });
 }
 BENCHMARK(presentTitle)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // What a month costs the game's thread in the window at 1x: the month computed and painted, and every
 // present it asks for.
 static void monthInWindow(benchmark::State& state) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no display");
-        return;
-    }
-    {
-        WindowGame w(1);
-        SdlFrontEnd& frontEnd = w.frontEnd;
-        Game& game = w.game;
+    inWindow(state, 1, [&](SdlFrontEnd& frontEnd, Game& game) {
         windingPark(game.s);
         for (auto _ : state) {
             game.s.monthsElapsed = 1;
             tradeMonth(game);
             frontEnd.present();
         }
-    }
-    SDL_Quit();
+    });
 }
 BENCHMARK(monthInWindow)->Unit(benchmark::kMicrosecond);
 
 // A present after a small change (one map cell redrawn), as most presents of a month are.
 static void presentSmallChange(benchmark::State& state) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no display");
-        return;
-    }
-    {
-        WindowGame w(static_cast<int>(state.range(0)));
-        SdlFrontEnd& frontEnd = w.frontEnd;
-        Game& game = w.game;
+    inWindow(state, static_cast<int>(state.range(0)), [&](SdlFrontEnd& frontEnd, Game& game) {
         int colour = 0;
         for (auto _ : state) {
             fillBox(game.surf.P1, 60, 90, 29, 29, colour++ & 15);
             frontEnd.present();
         }
-    }
-    SDL_Quit();
+    });
 }
 BENCHMARK(presentSmallChange)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
 #include "app/shared_fields.h"
 #include "park/catalogue.h"
@@ -134,30 +133,9 @@ void spillCrowds(GameState& s, const NearbyRoads& near, Long t) {
     }
 }
 
-// The month's road facts: every facility's distance from one search out of the gate, the roads near each
-// from a short walk. tileAux, where a search per facility would leave its distances, is filled once at the
-// end, by the search of the last facility that asked, so the month leaves it as that search does.
-class RoadFacts {
-  public:
-    explicit RoadFacts(GameState& s) : s_(s), gate_(s) {}
-    ~RoadFacts() {
-        if (last_) roadAccess(s_, last_->x, last_->y, last_->size);
-    }
-    RoadFacts(const RoadFacts&) = delete;
-    RoadFacts& operator=(const RoadFacts&) = delete;
-
-    int gateDistance(const Facility& f) {
-        last_ = f;
-        return gate_.of(s_, f.x, f.y, f.size);
-    }
-
-  private:
-    GameState& s_;
-    GateDistances gate_;
-    std::optional<Facility> last_;
-};
-
-Long customersOf(GameState& s, RandomSource& random, MonthView& view, RoadFacts& roads, const Facility& f) {
+// Every facility's distance comes from one search out of the gate, the roads near each from a short walk.
+Long customersOf(GameState& s, RandomSource& random, MonthView& view, GateDistancePass& roads,
+                 const Facility& f) {
     const Long visitors = s.visitors;
     Long t = toLong(visitors * kLevelShare[static_cast<std::size_t>(f.level)]);
     const int reference = kReferencePrice[static_cast<std::size_t>(f.kind)];
@@ -168,7 +146,7 @@ Long customersOf(GameState& s, RandomSource& random, MonthView& view, RoadFacts&
     else
         t = priceResponseOfAttraction(s, f, t);
 
-    const int d = roads.gateDistance(f);
+    const int d = roads.distance(f.x, f.y, f.size);
     if (d == 0 || breaksDown(s, random, view, f)) {
         if (d == 0) ++idleCount(s);
         return 0;
@@ -196,7 +174,7 @@ Long customersOf(GameState& s, RandomSource& random, MonthView& view, RoadFacts&
 }  // namespace
 
 void facilityPass(GameState& s, RandomSource& random, MonthView& view) {
-    RoadFacts roads(s);
+    GateDistancePass roads(s);
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) {
             const int c = s.tileMap[x][y];

@@ -112,6 +112,10 @@ int GateDistances::of(const GameState& s, int x, int y, int sizeClass) const {
     return fewest == kUnreached ? 0 : fewest + 1;
 }
 
+GateDistancePass::~GateDistancePass() {
+    if (last_) roadAccess(s_, last_->x, last_->y, last_->sizeClass);
+}
+
 void findNearbyRoads(const GameState& s, int x, int y, int sizeClass, int maxDistance, NearbyRoads& out) {
     Grid<Byte> distance{};
     const RoadSeeds seeds = roadSeeds(s, x, y, sizeClass);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "app/game_state.h"
 
@@ -49,6 +50,32 @@ class GateDistances {
   private:
     static constexpr int kUnreached = 255;
     Grid<Byte> steps_{};  // from the gate, kUnreached off the roads the gate reaches
+};
+
+// The gate distances of a pass that asks for many footprints, answered as a search per footprint would
+// answer them: from one GateDistances, made at the first question. tileAux is left as the search of the
+// last footprint asked leaves it, filled when the pass ends, also when it ends by an exception.
+class GateDistancePass {
+  public:
+    explicit GateDistancePass(GameState& s) : s_(s) {}
+    ~GateDistancePass();
+    GateDistancePass(const GateDistancePass&) = delete;
+    GateDistancePass& operator=(const GateDistancePass&) = delete;
+
+    // What roadAccess(s, x, y, sizeClass) returns.
+    int distance(int x, int y, int sizeClass) {
+        if (!gate_) gate_.emplace(s_);
+        last_ = Footprint{x, y, sizeClass};
+        return gate_->of(s_, x, y, sizeClass);
+    }
+
+  private:
+    struct Footprint {
+        int x, y, sizeClass;
+    };
+    GameState& s_;
+    std::optional<GateDistances> gate_;
+    std::optional<Footprint> last_;
 };
 
 // The road cells at most maxDistance from a footprint, with that distance (1 for the roads touching it),

@@ -1,7 +1,5 @@
 // Upkeep of the park as the customers feel it: toilets joined to the gate, last month's shortage of
 // toilets, sweepers and guards, nature, and finally popularity applied to the customers.
-#include <optional>
-
 #include "park/catalogue.h"
 #include "sim/customers.h"
 #include "sim/road_access.h"
@@ -22,17 +20,10 @@ void scalePopularity(GameState& s, double factor) {
 }  // namespace
 
 void checkToiletAccess(GameState& s) {
-    std::optional<GateDistances> gate;
-    Cell last{-1, -1};
+    GateDistancePass roads(s);
     for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y) {
-            if (s.tileMap[x][y] != kinds::kToilet) continue;
-            if (!gate) gate.emplace(s);
-            if (gate->of(s, x, y, kOneCell) == 0) --s.toiletCount;
-            last = {x, y};
-        }
-    // tileAux as a search per toilet leaves it: the last toilet's distances.
-    if (gate) roadAccess(s, last.x, last.y, kOneCell);
+        for (int y = 0; y < kMapSize; ++y)
+            if (s.tileMap[x][y] == kinds::kToilet && roads.distance(x, y, kOneCell) == 0) --s.toiletCount;
 }
 
 void upkeepPenalties(GameState& s) {

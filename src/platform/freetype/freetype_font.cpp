@@ -94,6 +94,19 @@ struct FaceCloser {
 using LibraryPtr = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryCloser>;
 using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
 
+// The unpacked size that closes a gzip file (modulo 2^32), from its last four bytes; nothing when it is not
+// believable: a bitmap font is well under a few megabytes.
+std::optional<FT_ULong> gzipUnpackedSize(const unsigned char* tail) {
+    const FT_ULong size =
+        FT_ULong(tail[0]) | FT_ULong(tail[1]) << 8 | FT_ULong(tail[2]) << 16 | FT_ULong(tail[3]) << 24;
+    if (size == 0 || size > (64u << 20)) return std::nullopt;
+    return size;
+}
+
+bool isGzip(const unsigned char* head) {
+    return head[0] == 0x1F && head[1] == 0x8B;
+}
+
 // The whole file, unpacked when it is gzip-compressed; nothing when it cannot be read or unpacked.
 std::optional<std::vector<FT_Byte>> readFontFile(const std::string& file) {
     // Read in one piece: a character at a time, with the vector growing as it went, cost a quarter as
@@ -104,12 +117,11 @@ std::optional<std::vector<FT_Byte>> readFontFile(const std::string& file) {
     std::vector<FT_Byte> packed(static_cast<std::size_t>(length));
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(packed.data()), length)) return std::nullopt;
-    if (packed.size() < 18 || packed[0] != 0x1F || packed[1] != 0x8B) return packed;
-    // The unpacked size closes the gzip file (modulo 2^32); a bitmap font is well under a few megabytes.
+    if (packed.size() < 18 || !isGzip(packed.data())) return packed;
     const std::size_t n = packed.size();
-    const FT_ULong size = FT_ULong(packed[n - 4]) | FT_ULong(packed[n - 3]) << 8 |
-                          FT_ULong(packed[n - 2]) << 16 | FT_ULong(packed[n - 1]) << 24;
-    if (size == 0 || size > (64u << 20)) return std::nullopt;
+    const std::optional<FT_ULong> unpacked = gzipUnpackedSize(&packed[n - 4]);
+    if (!unpacked) return std::nullopt;
+    const FT_ULong size = *unpacked;
     std::vector<FT_Byte> out;
     out.reserve(size);
     prefaultForWriting(out.data(), size);
@@ -150,19 +162,18 @@ void checkBitmapFaceFile(const std::filesystem::path& path) {
     unsigned char head[4] = {}, tail[4] = {};
     in.read(reinterpret_cast<char*>(head), 4);
     if (!in) unreadableBitmapFace(file);
-    if (head[0] == 0x1F && head[1] == 0x8B) {
+    if (isGzip(head)) {
         in.seekg(-4, std::ios::end);
         in.read(reinterpret_cast<char*>(tail), 4);
-        const std::uint32_t size = tail[0] | tail[1] << 8 | tail[2] << 16 | std::uint32_t(tail[3]) << 24;
-        if (!in || size == 0 || size > (64u << 20)) unreadableBitmapFace(file);
+        if (!in || !gzipUnpackedSize(tail)) unreadableBitmapFace(file);
     } else if (!(head[0] == 1 && head[1] == 'f' && head[2] == 'c' && head[3] == 'p')) {
         unreadableBitmapFace(file);
     }
 }
 
+// The file was looked at with checkBitmapFaceFile when the font was opened.
 LoadedFace openBitmapFace(FT_Library lib, const std::filesystem::path& path) {
     const std::string package = kBitmapFontPackage, file = path.string();
-    checkBitmapFaceFile(path);
     LoadedFace owned;
     std::optional<std::vector<FT_Byte>> bytes = readFontFile(file);
     FT_Face face = nullptr;
@@ -210,9 +221,8 @@ class BitmapFaces {
     FT_Face face(bool bold, BitmapFace which) {
         Slot& slot = faces_[bold][which];
         if (!slot.tried) {
-            slot.tried = true;
             try {
-                slot.loaded = openBitmapFace(lib_, files_[bold][which]);
+                require(bold, which);
             } catch (const FatalError& e) {
                 std::fprintf(stderr, "mirandel: %s; its characters are drawn from the outline font\n",
                              e.what());
