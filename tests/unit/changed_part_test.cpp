@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/freetype/freetype_font.h"
+#include "shared_font.h"
 #include "ui/draw.h"
 
 namespace mirandel {
@@ -15,14 +15,8 @@ namespace {
 
 class ChangedPartTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { font_ = openJapaneseFont().release(); }
-    static void TearDownTestSuite() {
-        delete font_;
-        font_ = nullptr;
-    }
-    static Font* font_;
+    Font* const font_ = &sharedFont();
 };
-Font* ChangedPartTest::font_ = nullptr;
 
 // A surface where every pixel differs from its neighbours, so that any drawing changes what it covers.
 Surface patterned(int w, int h, Font* font) {

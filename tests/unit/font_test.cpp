@@ -15,6 +15,7 @@
 #include "app/game.h"
 #include "app/text.h"
 #include "platform/freetype/freetype_font.h"
+#include "shared_font.h"
 
 namespace mirandel {
 namespace {
@@ -23,17 +24,8 @@ constexpr int kSmall = Font::kSmallPixels;
 
 class FontTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { font_ = openJapaneseFont().release(); }
-    static void TearDownTestSuite() {
-        delete font_;
-        font_ = nullptr;
-    }
-    static Font& font() { return *font_; }
-
-  private:
-    static Font* font_;
+    static Font& font() { return sharedFont(); }
 };
-Font* FontTest::font_ = nullptr;
 
 // The string and character literals of a C++ source, comments skipped, escapes left as written.
 std::vector<std::string> literalsOf(const std::string& src) {

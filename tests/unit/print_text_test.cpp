@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/text.h"
-#include "platform/freetype/freetype_font.h"
+#include "shared_font.h"
 #include "ui/draw.h"
 
 namespace mirandel {
@@ -16,19 +16,13 @@ namespace {
 
 class PrintTextTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { font_ = openJapaneseFont().release(); }
-    static void TearDownTestSuite() {
-        delete font_;
-        font_ = nullptr;
-    }
-
     // A black 200 x 40 surface with white text.
     Surface blank() {
-        Surface s(200, 40, 0, font_);
+        Surface s(200, 40, 0, &font());
         setTextColour(s, kWhite);
         return s;
     }
-    static Font& font() { return *font_; }
+    static Font& font() { return sharedFont(); }
 
     struct Ink {
         int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN, count = 0;
@@ -54,11 +48,7 @@ class PrintTextTest : public ::testing::Test {
         }
         return n;
     }
-
-  private:
-    static Font* font_;
 };
-Font* PrintTextTest::font_ = nullptr;
 
 TEST_F(PrintTextTest, SmallTextFillsTheTwelveRowsBelowItsPrintPosition) {
     // Tall kanji, a descender and bracket marks between them reach the top and the bottom of the cell.

@@ -1,0 +1,16 @@
+// The game's Japanese font for the tests that draw or measure text: opened once for the whole test program,
+// since opening it unpacks bitmap faces.
+#pragma once
+
+#include <memory>
+
+#include "platform/freetype/freetype_font.h"
+
+namespace mirandel {
+
+inline Font& sharedFont() {
+    static const std::unique_ptr<Font> font = openJapaneseFont();
+    return *font;
+}
+
+}  // namespace mirandel
