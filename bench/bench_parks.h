@@ -1,7 +1,7 @@
 // Parks the benchmarks share.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

@@ -1,7 +1,7 @@
 // Drawing costs that a click must hide: the full map redraw and one line of panel text.
 #include <benchmark/benchmark.h>
 
-#include "platform/headless/replay.h"
+#include "frontends/replay/replay.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/midi_file.h"
+#include "frontends/common/midi_file.h"
 
 static void timeConstructionTune(benchmark::State& state) {
     const std::string path = std::string(MIRANDEL_MEDIA_DIR) + "/B_034gmw.Mid";

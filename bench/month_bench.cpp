@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "bench_parks.h"
-#include "platform/headless/replay.h"
+#include "frontends/replay/replay.h"
 #include "screens/trading_screen.h"
 #include "sim/month_step.h"
 #include "sim/ranking.h"

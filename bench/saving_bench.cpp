@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/headless/replay.h"
+#include "frontends/replay/replay.h"
 #include "save/park_loading.h"
 #include "save/save_menu.h"
 

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "control/entry_points.h"
-#include "platform/headless/replay.h"
+#include "frontends/replay/replay.h"
 #include "story/dialogue.h"
 #include "story/story_goal.h"
 #include "ui/title_menu.h"

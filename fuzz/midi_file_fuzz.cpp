@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/midi_file.h"
+#include "frontends/common/midi_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<mirandel::MidiFile> file = mirandel::readMidiFile(std::span(data, size));

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "../bench_parks.h"
-#include "app/game.h"
-#include "platform/freetype/freetype_font.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/sdl/sdl_front_end.h"
+#include "ui/game.h"
+#include "frontends/common/freetype_font.h"
+#include "frontends/replay/headless_platform.h"
+#include "frontends/sdl/sdl_front_end.h"
 #include "screens/trading_screen.h"
 #include "ui/draw.h"
 

@@ -1,8 +1,8 @@
 // Side-panel dispatch. The rules that hold in every mode are tried first, in their fixed order, and the
 // first that matches acts; a press that none takes goes to the screen that owns the mode. Ranges are
 // strict; presses that match nothing do nothing and make no sound.
-#include "app/media.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/ui_mode.h"
 #include "control/entry_points.h"
 #include "control/screen_table.h"
 #include "park/placement.h"

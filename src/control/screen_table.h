@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

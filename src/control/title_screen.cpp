@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/media.h"
-#include "app/shared_fields.h"
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/shared_fields.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "save/collection_list.h"
 #include "save/name_entry.h"
 #include "save/park_loading.h"

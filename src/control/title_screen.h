@@ -1,7 +1,7 @@
 // The title screen (uiMode 0, 195 and 250): what the title menu's items do when pressed.
 #pragma once
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

@@ -1,9 +1,9 @@
 // Presses in the client area go to the panel under them, and a right press on the gate icon of the frame
 // leads back to the title; the timer keeps the music and the investor's face alive; the unload closes
 // the game down.
-#include "app/media.h"
-#include "app/screen.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "ui/screen.h"
+#include "state/ui_mode.h"
 #include "control/entry_points.h"
 #include "save/progress_file.h"
 #include "story/dialogue.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "app/text.h"
+#include "state/text.h"
 
 namespace mirandel {
 

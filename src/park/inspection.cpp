@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/media.h"
-#include "app/shared_fields.h"
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/shared_fields.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "park/kind_lookup.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"

@@ -2,8 +2,8 @@
 // with buttons that change the price (uiMode 44 from the main menu, 61..66 from a placement tab).
 #pragma once
 
-#include "app/game.h"
-#include "app/screen.h"
+#include "ui/game.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

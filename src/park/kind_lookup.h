@@ -2,7 +2,7 @@
 // kindLevel for whoever reads the last looked-up kind.
 #pragma once
 
-#include "app/game.h"
+#include "ui/game.h"
 #include "park/catalogue.h"
 
 namespace mirandel {

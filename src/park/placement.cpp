@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/media.h"
-#include "app/shared_fields.h"
+#include "ui/media.h"
+#include "state/shared_fields.h"
 #include "park/kind_lookup.h"
 #include "park/type_choice.h"
 #include "ui/map_view.h"

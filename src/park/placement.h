@@ -2,7 +2,7 @@
 // taking the last placement back for a full refund.
 #pragma once
 
-#include "app/game.h"
+#include "ui/game.h"
 
 namespace mirandel {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <span>
 
-#include "app/media.h"
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "park/inspection.h"
 #include "park/kind_lookup.h"
 #include "park/placement.h"

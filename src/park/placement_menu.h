@@ -2,8 +2,8 @@
 // the map builds is chosen.
 #pragma once
 
-#include "app/game.h"
-#include "app/screen.h"
+#include "ui/game.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

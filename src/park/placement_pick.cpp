@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "app/arith.h"
-#include "app/media.h"
-#include "app/ui_mode.h"
+#include "state/arith.h"
+#include "ui/media.h"
+#include "state/ui_mode.h"
 #include "park/catalogue.h"
 #include "park/placement_menu.h"
 

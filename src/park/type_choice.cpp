@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "app/media.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/ui_mode.h"
 #include "park/catalogue.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"

@@ -1,8 +1,8 @@
 // The dialog on the map in which a freshly placed restaurant or shop gets its type (uiMode 5).
 #pragma once
 
-#include "app/game.h"
-#include "app/screen.h"
+#include "ui/game.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "app/text.h"
+#include "state/text.h"
 
 namespace mirandel {
 

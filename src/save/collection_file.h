@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "save/csv_text.h"
 #include "save/file_io.h"
 

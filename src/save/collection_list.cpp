@@ -5,11 +5,11 @@
 #include <cmath>
 #include <system_error>
 
-#include "app/media.h"
-#include "app/shared_fields.h"
-#include "app/shipped_data.h"
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/shared_fields.h"
+#include "state/shipped_data.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "save/collection_file.h"
 #include "save/park_loading.h"
 #include "ui/draw.h"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/game.h"
-#include "app/screen.h"
+#include "ui/game.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

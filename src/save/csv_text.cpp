@@ -10,7 +10,7 @@
 #include <optional>
 #include <system_error>
 
-#include "app/text.h"
+#include "state/text.h"
 
 namespace mirandel {
 

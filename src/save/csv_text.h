@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/arith.h"
+#include "state/arith.h"
 
 namespace mirandel {
 

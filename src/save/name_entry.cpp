@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/arith.h"
-#include "app/media.h"
-#include "app/shared_fields.h"
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "state/arith.h"
+#include "ui/media.h"
+#include "state/shared_fields.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "story/dialogue.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"

@@ -1,8 +1,8 @@
 // Naming the park on a screen keyboard of katakana, digits and signs (uiMode 2).
 #pragma once
 
-#include "app/game.h"
-#include "app/screen.h"
+#include "ui/game.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

@@ -2,8 +2,8 @@
 // never leave the game holding parts of two parks.
 #include "save/park_loading.h"
 
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "save/slot_file.h"
 #include "sim/events.h"
 #include "ui/draw.h"

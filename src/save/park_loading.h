@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/game.h"
+#include "ui/game.h"
 
 namespace mirandel {
 

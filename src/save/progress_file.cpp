@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/text.h"
+#include "state/text.h"
 
 namespace mirandel {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "save/csv_text.h"
 #include "save/file_io.h"

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "app/media.h"
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "save/park_loading.h"
 #include "save/slot_file.h"
 #include "screens/ranking_screen.h"

@@ -2,8 +2,8 @@
 // year's ranking once a year has been ranked.
 #pragma once
 
-#include "app/game.h"
-#include "app/screen.h"
+#include "ui/game.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "app/text.h"
+#include "state/text.h"
 
 namespace mirandel {
 

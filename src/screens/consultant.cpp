@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "app/media.h"
-#include "app/shared_fields.h"
-#include "app/text.h"
+#include "ui/media.h"
+#include "state/shared_fields.h"
+#include "state/text.h"
 #include "ui/draw.h"
 
 namespace mirandel {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/media.h"
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "sim/events.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"

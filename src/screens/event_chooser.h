@@ -2,7 +2,7 @@
 // month's two event plans or none.
 #pragma once
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

@@ -2,9 +2,9 @@
 // again by the month's own rule, so the report and the charge cannot differ.
 #include "screens/finance_screen.h"
 
-#include "app/media.h"
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "screens/consultant.h"
 #include "sim/accounts.h"
 #include "ui/draw.h"

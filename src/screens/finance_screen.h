@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/game.h"
-#include "app/screen.h"
+#include "ui/game.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

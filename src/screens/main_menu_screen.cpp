@@ -1,9 +1,9 @@
 // The main menu's presses, the header's stage box among them.
 #include "screens/main_menu_screen.h"
 
-#include "app/media.h"
-#include "app/shared_fields.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/shared_fields.h"
+#include "state/ui_mode.h"
 #include "park/inspection.h"
 #include "park/placement_menu.h"
 #include "save/name_entry.h"

@@ -2,7 +2,7 @@
 // right press on a facility of the map inspects it.
 #pragma once
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

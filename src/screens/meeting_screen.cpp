@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/media.h"
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "screens/event_chooser.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"

@@ -3,7 +3,7 @@
 // funds pay for; its last row opens the event chooser on the map.
 #pragma once
 
-#include "app/screen.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "app/media.h"
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "ui/draw.h"
 
 namespace mirandel {

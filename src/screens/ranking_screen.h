@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "app/game.h"
-#include "app/screen.h"
+#include "ui/game.h"
+#include "ui/screen.h"
 
 namespace mirandel {
 

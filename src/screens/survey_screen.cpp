@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <span>
 
-#include "app/media.h"
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 

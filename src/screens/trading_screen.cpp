@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/media.h"
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "ui/media.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "sim/development.h"
 #include "sim/month_step.h"
 #include "story/bankruptcy.h"

@@ -2,8 +2,8 @@
 // between months, and the ways into and out of trading.
 #pragma once
 
-#include "app/game.h"
-#include "app/screen.h"
+#include "ui/game.h"
+#include "ui/screen.h"
 #include "sim/month_view.h"
 
 namespace mirandel {

@@ -1,7 +1,7 @@
 // The month's money: sales by kind, the history kept for next month, and the running costs.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

@@ -1,7 +1,7 @@
 // Advertising: orders booked into the effect pipeline, the media's freshness, and the customers it brings.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

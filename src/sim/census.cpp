@@ -2,7 +2,7 @@
 // why the month clears that grid first.
 #include "sim/census.h"
 
-#include "app/shared_fields.h"
+#include "state/shared_fields.h"
 #include "park/catalogue.h"
 
 namespace mirandel {

@@ -1,7 +1,7 @@
 // The park census of the month: what stands on the map, counted once at the start of the month.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

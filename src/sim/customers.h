@@ -2,7 +2,7 @@
 // read from them. Each function is one link of the chain, in the order the month runs them.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 
 namespace mirandel {

@@ -1,7 +1,7 @@
 // Development of attractions: the budget spent month by month and the stages it completes.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

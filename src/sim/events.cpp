@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "app/text.h"
+#include "state/text.h"
 #include "park/catalogue.h"
 
 namespace mirandel {

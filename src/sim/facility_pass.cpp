@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/shared_fields.h"
+#include "state/shared_fields.h"
 #include "park/catalogue.h"
 #include "sim/events.h"
 #include "sim/facility_tables.h"

@@ -2,7 +2,7 @@
 // crowds it sends onto the roads; then the idle facilities and the walking figures.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "sim/month_view.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "app/shared_fields.h"
+#include "state/shared_fields.h"
 #include "sim/facility_pass.h"
 
 namespace mirandel {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "app/text.h"
+#include "state/text.h"
 #include "park/catalogue.h"
 
 namespace mirandel {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "sim/month_view.h"
 

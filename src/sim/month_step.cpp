@@ -23,7 +23,7 @@
 #include <exception>
 #include <string>
 
-#include "app/ui_mode.h"
+#include "state/ui_mode.h"
 #include "park/catalogue.h"
 #include "sim/accounts.h"
 #include "sim/advertising.h"

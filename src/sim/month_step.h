@@ -2,7 +2,7 @@
 // comes between two months.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "sim/month_view.h"
 

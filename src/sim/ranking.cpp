@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/shared_fields.h"
+#include "state/shared_fields.h"
 
 namespace mirandel {
 

@@ -1,7 +1,7 @@
 // The annual park ranking against the rival parks.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "sim/month_view.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/shared_fields.h"
+#include "state/shared_fields.h"
 #include "park/catalogue.h"
 
 namespace mirandel {

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

@@ -1,5 +1,5 @@
 // The sales pass and the month history.
-#include "app/shared_fields.h"
+#include "state/shared_fields.h"
 #include "park/catalogue.h"
 #include "sim/accounts.h"
 #include "sim/facility_tables.h"

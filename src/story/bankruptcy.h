@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/game.h"
+#include "ui/game.h"
 
 namespace mirandel {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "app/media.h"
+#include "ui/media.h"
 #include "screens/ranking_screen.h"
 #include "ui/draw.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/game.h"
+#include "ui/game.h"
 #include "ui/sprite_sheet.h"
 
 namespace mirandel {

@@ -2,7 +2,7 @@
 // levels that the story has reached so far.
 #include "story/level_gate.h"
 
-#include "app/ui_mode.h"
+#include "state/ui_mode.h"
 
 namespace mirandel {
 

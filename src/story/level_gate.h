@@ -1,7 +1,7 @@
 // The story's level gate: which attraction levels the placement menus may open in the current game.
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/ui_mode.h"
+#include "state/ui_mode.h"
 #include "screens/ranking_screen.h"
 #include "story/dialogue.h"
 #include "ui/draw.h"

@@ -2,7 +2,7 @@
 // ending that clears the story.
 #pragma once
 
-#include "app/game.h"
+#include "ui/game.h"
 
 namespace mirandel {
 

@@ -2,7 +2,7 @@
 // each from a right press on its own unmarked map cell. The next free-build park starts with it.
 #pragma once
 
-#include "app/game.h"
+#include "ui/game.h"
 
 namespace mirandel {
 

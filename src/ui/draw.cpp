@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/text.h"
+#include "state/text.h"
 
 namespace mirandel {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/ui_mode.h"
+#include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/panel_widgets.h"
 

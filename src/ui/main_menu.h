@@ -1,7 +1,7 @@
 // The construction main menu and the clearing of the side panel's command area between screens.
 #pragma once
 
-#include "app/game.h"
+#include "ui/game.h"
 
 namespace mirandel {
 

@@ -1,7 +1,7 @@
 // Money formatter, status box, header line and data label.
 #include "ui/money_display.h"
 
-#include "app/text.h"
+#include "state/text.h"
 #include "ui/draw.h"
 #include "ui/monthly_report.h"
 

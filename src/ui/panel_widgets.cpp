@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/text.h"
+#include "state/text.h"
 #include "ui/draw.h"
 #include "ui/sprite_sheet.h"
 

@@ -1,8 +1,8 @@
 // The title menu: free build and the story on top, the LOAD group with the three slots below.
 #include "ui/title_menu.h"
 
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/panel_widgets.h"
 

@@ -1,7 +1,7 @@
 // The title menu on the side panel: the two ways into a new game and the three saved slots.
 #pragma once
 
-#include "app/game.h"
+#include "ui/game.h"
 
 namespace mirandel {
 

@@ -9,7 +9,7 @@
 
 #include "../unit/rich_park.h"
 #include "../unit/temp_dir.h"
-#include "app/shipped_data.h"
+#include "state/shipped_data.h"
 #include "save/collection_file.h"
 #include "save/slot_file.h"
 #include "saving_session.h"

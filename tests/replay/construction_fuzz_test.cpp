@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/text.h"
+#include "state/text.h"
 #include "construction_session.h"
 #include "park/catalogue.h"
 

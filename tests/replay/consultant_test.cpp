@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shared_fields.h"
+#include "state/shared_fields.h"
 #include "report_session.h"
 
 namespace mirandel::testing {

@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/headless/replay.h"
+#include "frontends/replay/replay.h"
 
 namespace mirandel::testing {
 

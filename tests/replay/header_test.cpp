@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text.h"
+#include "state/text.h"
 #include "game_session.h"
 #include "ui/money_display.h"
 #include "ui/panel_widgets.h"

@@ -13,8 +13,8 @@
 
 #include "game_session.h"
 #include "json_reader.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/replay.h"
+#include "frontends/replay/headless_platform.h"
+#include "frontends/replay/replay.h"
 
 namespace mirandel {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state_fields.h"
+#include "state/state_fields.h"
 #include "game_session.h"
 #include "save/park_loading.h"
 #include "ui/money_display.h"

@@ -10,7 +10,7 @@
 
 #include "../unit/rich_park.h"
 #include "../unit/temp_dir.h"
-#include "app/text.h"
+#include "state/text.h"
 #include "save/slot_file.h"
 #include "saving_session.h"
 #include "ui/main_menu.h"

@@ -20,10 +20,10 @@
 #include "control/entry_points.h"
 #include "game_session.h"
 #include "json_reader.h"
-#include "platform/freetype/freetype_font.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/media_device.h"
-#include "platform/midi_file.h"
+#include "frontends/common/freetype_font.h"
+#include "frontends/replay/headless_platform.h"
+#include "frontends/common/media_device.h"
+#include "frontends/common/midi_file.h"
 
 namespace mirandel::testing {
 namespace {

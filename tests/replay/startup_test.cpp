@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state_fields.h"
+#include "state/state_fields.h"
 #include "game_session.h"
 #include "ui/sprite_sheet.h"
 #include "ui/surface.h"

@@ -1,6 +1,6 @@
 // The GameState field table: assignment from text lands on the right element with the right range checks,
 // and the JSON dump is valid, complete and exact.
-#include "app/state_fields.h"
+#include "state/state_fields.h"
 
 #include <gtest/gtest.h>
 

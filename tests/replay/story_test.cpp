@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../unit/temp_dir.h"
-#include "app/text.h"
+#include "state/text.h"
 #include "month_session.h"
 #include "ranking_tables.h"
 #include "reference_picture.h"

@@ -1,5 +1,5 @@
 // Rounding conversions, truncating division and fixed-point money.
-#include "app/arith.h"
+#include "state/arith.h"
 
 #include <gtest/gtest.h>
 

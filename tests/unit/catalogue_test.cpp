@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/text.h"
+#include "state/text.h"
 
 using namespace mirandel;
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/text.h"
+#include "state/text.h"
 #include "temp_dir.h"
 
 using namespace mirandel;

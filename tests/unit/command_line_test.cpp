@@ -1,5 +1,5 @@
 // The command line: the options a player may give, and a clear refusal of anything else.
-#include "platform/command_line.h"
+#include "frontends/common/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "app/text.h"
-#include "platform/freetype/freetype_font.h"
+#include "ui/game.h"
+#include "state/text.h"
+#include "frontends/common/freetype_font.h"
 #include "shared_font.h"
 
 namespace mirandel {

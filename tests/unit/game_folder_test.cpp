@@ -1,5 +1,5 @@
 // The player's game folder: where it is for each environment, and entering it from anywhere.
-#include "platform/game_folder.h"
+#include "frontends/common/game_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The layers of src/ are its folders, and a file may include only from its own layer and the ones below:
-// app/ at the bottom, then ui/ (pure drawing) beside park/ and sim/ (the rules and the simulation), then
+// state/ at the bottom, then ui/ (pure drawing) beside park/ and sim/ (the rules and the simulation), then
 // the screens, and control/ on top, which only the front ends call. The core never includes SDL.
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct Rule {
 };
 
 const std::vector<Rule> kRules = {
-    {"app/", {"ui/", "park/", "sim/", "screens/", "story/", "save/", "control/"}, {"ui/surface.h"}},
+    {"state/", {"ui/", "park/", "sim/", "screens/", "story/", "save/", "control/", "frontends/"}, {}},
     {"ui/", {"park/", "sim/", "screens/", "story/", "save/", "control/"}, {"park/catalogue.h"}},
     {"sim/", {"ui/", "screens/", "story/", "save/", "control/"}, {}},
     {"park/", {"control/"}, {}},
@@ -74,7 +74,7 @@ TEST(Layers, NoFileIncludesFromALayerAboveIt) {
 
 TEST(Layers, OnlyTheSdlFrontEndIncludesSdl) {
     for (const Include& inc : includesOfTree(kSourceTree)) {
-        if (startsWith(inc.file, "platform/sdl/")) continue;
+        if (startsWith(inc.file, "frontends/sdl/")) continue;
         EXPECT_FALSE(startsWith(inc.target, "SDL")) << inc.file << " includes " << inc.target;
     }
 }

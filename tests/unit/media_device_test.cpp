@@ -1,6 +1,6 @@
 // How music commands are read and how media files are found under their shipped names; both devices rely
 // on these, so a slip here would silence the game or make the replay disagree with the window.
-#include "platform/media_device.h"
+#include "frontends/common/media_device.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/shipped_data.h"
+#include "state/shipped_data.h"
 
 namespace mirandel {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/midi_file.h"
+#include "frontends/common/midi_file.h"
 
 namespace mirandel {
 namespace {

@@ -1,6 +1,6 @@
 // The MIDI reader that times the background music: hand-made files whose playing time is worked out by
 // hand, and damaged files that must be refused without reading past their end or hanging.
-#include "platform/midi_file.h"
+#include "frontends/common/midi_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

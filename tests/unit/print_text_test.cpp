@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/text.h"
+#include "state/text.h"
 #include "shared_font.h"
 #include "ui/draw.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/text.h"
+#include "state/text.h"
 #include "temp_dir.h"
 
 using namespace mirandel;

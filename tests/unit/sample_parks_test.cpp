@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/text.h"
+#include "state/text.h"
 #include "park/catalogue.h"
 #include "parkgen/park_design.h"
 #include "temp_dir.h"

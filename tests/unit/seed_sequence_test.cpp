@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
+#include "frontends/replay/headless_platform.h"
 
 namespace mirandel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/freetype/freetype_font.h"
+#include "frontends/common/freetype_font.h"
 
 namespace mirandel {
 

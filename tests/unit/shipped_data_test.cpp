@@ -1,5 +1,5 @@
 // The shipped files are found from a program that runs in its build tree, without any copying.
-#include "app/shipped_data.h"
+#include "state/shipped_data.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <deque>
 #include <string>
 
-#include "app/text.h"
+#include "state/text.h"
 #include "sim/advertising.h"
 #include "sim/events.h"
 #include "sim/incidents.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state_fields.h"
+#include "state/state_fields.h"
 #include "rich_park.h"
 #include "temp_dir.h"
 

@@ -1,5 +1,5 @@
 // Character-wise cutting, label padding and the CP932 code page.
-#include "app/text.h"
+#include "state/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The music device both front ends share: what it answers the game, what it asks of its output, and how it
 // times a piece so that the game's loop restarts it right after its last note.
-#include "platform/timed_music.h"
+#include "frontends/common/timed_music.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

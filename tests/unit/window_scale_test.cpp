@@ -1,6 +1,6 @@
 // The enlarged window: which scale a screen gets, where the picture sits when the window manager sizes the
 // window, and that a press and a painted pixel agree on which game pixel lies under each window pixel.
-#include "platform/window_scale.h"
+#include "frontends/common/window_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/text.h"
-#include "app/ui_mode.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "park/catalogue.h"
-#include "platform/headless/replay.h"
+#include "frontends/replay/replay.h"
 #include "screens/trading_screen.h"
 #include "sim/road_access.h"
 #include "story/level_gate.h"

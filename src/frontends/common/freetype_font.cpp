@@ -1,0 +1,416 @@
+// The game's Japanese font, rasterised by FreeType with a glyph cache: the panels' small text from a 12-dot
+// bitmap font in two weights, every larger size from IPA P-Gothic (found through fontconfig), anti-aliased.
+#include "frontends/common/freetype_font.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GZIP_H
+#include FT_SYSTEM_H
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/game.h"
+#include "state/text.h"
+#include "platform/prefault.h"
+
+namespace mirandel {
+
+namespace {
+
+// The small text's faces of one weight. Full-width characters are coded by their JIS X 0208 row and column;
+// ASCII comes from the ISO 8859-1 face, so that 0x5C and 0x7E are the backslash and the tilde rather than
+// JIS X 0201's yen sign and overline; the JIS X 0201 face gives the half-width katakana at 0xA1..0xDF.
+struct BitmapFaceFiles {
+    const char* fullWidth;
+    const char* ascii;
+    const char* kana;
+};
+
+// Shinonome's proportional gothic (the P of its 12-dot family) in its regular and bold weights, with the
+// family's 6 x 12 half-width faces.
+constexpr BitmapFaceFiles kRegularFaces = {"shnmk12p.pcf.gz", "shnm6x12a.pcf.gz", "shnm6x12r.pcf.gz"};
+constexpr BitmapFaceFiles kBoldFaces = {"shnmk12pb.pcf.gz", "shnm6x12ab.pcf.gz", "shnm6x12rb.pcf.gz"};
+constexpr const char* kBitmapFontPackage = "xfonts-shinonome";
+
+// Families tried in order for the outline face. Fontconfig answers any request with some font, so the
+// family of the match is checked: a Latin fallback would draw every Japanese text as boxes.
+constexpr const char* kFamilies[] = {"IPAPGothic", "IPAexGothic", "IPAGothic"};
+
+// Where Debian's fonts-ipafont-gothic puts the first family. Opening it there is far quicker than starting
+// fontconfig, which is asked when that file is missing or holds another family, and always when the player
+// has pointed fontconfig at a configuration of their own.
+constexpr const char* kFirstFamilyFile = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
+
+bool ownFontconfigSetup() {
+    return std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH");
+}
+
+std::string findOutlineFontFile() {
+    if (!FcInit()) return {};
+    std::string found;
+    for (const char* family : kFamilies) {
+        FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult res;
+        FcPattern* match = FcFontMatch(nullptr, pat, &res);
+        FcPatternDestroy(pat);
+        if (!match) continue;
+        FcChar8* gotFamily = nullptr;
+        FcChar8* file = nullptr;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &gotFamily) == FcResultMatch; ++i) {
+            if (std::string(reinterpret_cast<char*>(gotFamily)) == family &&
+                FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+                found = reinterpret_cast<char*>(file);
+                break;
+            }
+        }
+        FcPatternDestroy(match);
+        if (!found.empty()) break;
+    }
+    return found;
+}
+
+struct LibraryCloser {
+    void operator()(FT_Library lib) const { FT_Done_FreeType(lib); }
+};
+struct FaceCloser {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using LibraryPtr = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryCloser>;
+using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
+
+// The unpacked size that closes a gzip file (modulo 2^32), from its last four bytes; nothing when it is not
+// believable: a bitmap font is well under a few megabytes.
+std::optional<FT_ULong> gzipUnpackedSize(const unsigned char* tail) {
+    const FT_ULong size =
+        FT_ULong(tail[0]) | FT_ULong(tail[1]) << 8 | FT_ULong(tail[2]) << 16 | FT_ULong(tail[3]) << 24;
+    if (size == 0 || size > (64u << 20)) return std::nullopt;
+    return size;
+}
+
+bool isGzip(const unsigned char* head) {
+    return head[0] == 0x1F && head[1] == 0x8B;
+}
+
+// The whole file, unpacked when it is gzip-compressed; nothing when it cannot be read or unpacked.
+std::optional<std::vector<FT_Byte>> readFontFile(const std::string& file) {
+    // Read in one piece: a character at a time, with the vector growing as it went, cost a quarter as
+    // much again as the unpacking.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (length < 0 || length > (64 << 20)) return std::nullopt;
+    std::vector<FT_Byte> packed(static_cast<std::size_t>(length));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(packed.data()), length)) return std::nullopt;
+    if (packed.size() < 18 || !isGzip(packed.data())) return packed;
+    const std::size_t n = packed.size();
+    const std::optional<FT_ULong> unpacked = gzipUnpackedSize(&packed[n - 4]);
+    if (!unpacked) return std::nullopt;
+    const FT_ULong size = *unpacked;
+    std::vector<FT_Byte> out;
+    out.reserve(size);
+    prefaultForWriting(out.data(), size);
+    out.resize(size);
+    FT_MemoryRec_ memory{nullptr,
+                         [](FT_Memory, long bytes) { return std::malloc(static_cast<std::size_t>(bytes)); },
+                         [](FT_Memory, void* block) { std::free(block); },
+                         [](FT_Memory, long, long bytes, void* block) {
+                             return std::realloc(block, static_cast<std::size_t>(bytes));
+                         }};
+    FT_ULong got = size;
+    if (FT_Gzip_Uncompress(&memory, out.data(), &got, packed.data(), static_cast<FT_ULong>(n)) != 0 ||
+        got != size)
+        return std::nullopt;
+    return out;
+}
+
+// A bitmap face read from memory: FreeType reading a compressed font itself unpacks it again from the start
+// for many of the glyphs it loads, several milliseconds at start-up and on each new character.
+struct LoadedFace {
+    std::vector<FT_Byte> bytes;  // must outlive the face
+    FacePtr face;
+};
+
+[[noreturn]] void unreadableBitmapFace(const std::string& file) {
+    throw FatalError("the bitmap font " + file + " could not be read (Debian package " +
+                     std::string(kBitmapFontPackage) + ")");
+}
+
+// The quick look at start-up for a face that is opened later: the file is there and is a PCF font, plain or
+// gzip-compressed with a believable size, without unpacking it.
+void checkBitmapFaceFile(const std::filesystem::path& path) {
+    const std::string file = path.string();
+    if (!std::filesystem::exists(path))
+        throw FatalError("the 12-dot Japanese bitmap font " + file +
+                         " is missing: install the Debian package " + std::string(kBitmapFontPackage));
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[4] = {}, tail[4] = {};
+    in.read(reinterpret_cast<char*>(head), 4);
+    if (!in) unreadableBitmapFace(file);
+    if (isGzip(head)) {
+        in.seekg(-4, std::ios::end);
+        in.read(reinterpret_cast<char*>(tail), 4);
+        if (!in || !gzipUnpackedSize(tail)) unreadableBitmapFace(file);
+    } else if (!(head[0] == 1 && head[1] == 'f' && head[2] == 'c' && head[3] == 'p')) {
+        unreadableBitmapFace(file);
+    }
+}
+
+// The file was looked at with checkBitmapFaceFile when the font was opened.
+LoadedFace openBitmapFace(FT_Library lib, const std::filesystem::path& path) {
+    const std::string package = kBitmapFontPackage, file = path.string();
+    LoadedFace owned;
+    std::optional<std::vector<FT_Byte>> bytes = readFontFile(file);
+    FT_Face face = nullptr;
+    if (bytes) owned.bytes = std::move(*bytes);
+    if (!bytes ||
+        FT_New_Memory_Face(lib, owned.bytes.data(), static_cast<FT_Long>(owned.bytes.size()), 0, &face) != 0)
+        unreadableBitmapFace(file);
+    owned.face.reset(face);
+    // A PCF face has one charmap, in its own encoding, and one size.
+    if (face->num_charmaps < 1 || face->num_fixed_sizes < 1 || FT_Set_Charmap(face, face->charmaps[0]) != 0 ||
+        FT_Select_Size(face, 0) != 0)
+        throw FatalError("the bitmap font " + file + " is not a 12-dot PCF font (Debian package " + package +
+                         ")");
+    return owned;
+}
+
+// Which of a weight's three bitmap faces holds a character, and its code there.
+enum BitmapFace { kFullWidth, kAscii, kKana, kBitmapFaceCount };
+
+// The six bitmap faces, each unpacked and opened when its first glyph is wanted: the title shows only bold
+// text, and unpacking a full-width face is the larger part of opening the font. Each file is looked at when
+// the font is opened; one that passes that look and still cannot be read later is reported once, and its
+// characters are drawn from the outline face, as characters it lacks are.
+class BitmapFaces {
+  public:
+    BitmapFaces(FT_Library lib, const std::filesystem::path& dir) : lib_(lib) {
+        for (int bold = 0; bold < 2; ++bold) {
+            const BitmapFaceFiles& f = bold ? kBoldFaces : kRegularFaces;
+            const char* names[kBitmapFaceCount] = {f.fullWidth, f.ascii, f.kana};
+            for (int i = 0; i < kBitmapFaceCount; ++i) {
+                files_[bold][i] = dir / names[i];
+                checkBitmapFaceFile(files_[bold][i]);
+            }
+        }
+    }
+
+    // Opens a face at once; one that cannot be read is fatal.
+    void require(bool bold, BitmapFace which) {
+        Slot& slot = faces_[bold][which];
+        slot.tried = true;
+        slot.loaded = openBitmapFace(lib_, files_[bold][which]);
+    }
+
+    // nullptr when the face could not be opened.
+    FT_Face face(bool bold, BitmapFace which) {
+        Slot& slot = faces_[bold][which];
+        if (!slot.tried) {
+            try {
+                require(bold, which);
+            } catch (const FatalError& e) {
+                std::fprintf(stderr, "mirandel: %s; its characters are drawn from the outline font\n",
+                             e.what());
+            }
+        }
+        return slot.loaded.face.get();
+    }
+
+  private:
+    struct Slot {
+        bool tried = false;
+        LoadedFace loaded;
+    };
+    FT_Library lib_;
+    std::filesystem::path files_[2][kBitmapFaceCount];
+    Slot faces_[2][kBitmapFaceCount];  // [bold][face]
+};
+struct BitmapCode {
+    BitmapFace face;
+    FT_ULong code;
+};
+
+// Shift-JIS lead and trail byte to the JIS X 0208 row/column pair (0x2121..0x7E7E).
+FT_ULong jisFromShiftJis(unsigned lead, unsigned trail) {
+    unsigned row = (lead >= 0xE0 ? lead - 0x40 : lead) - 0x81;
+    if (trail >= 0x9F) return ((row * 2 + 0x22) << 8) | (trail - 0x7E);
+    return ((row * 2 + 0x21) << 8) | (trail - (trail >= 0x80 ? 0x20 : 0x1F));
+}
+
+std::optional<BitmapCode> bitmapCode(char32_t c) {
+    if (c >= 0x20 && c <= 0x7E) return BitmapCode{kAscii, c};
+    if (c >= 0xFF61 && c <= 0xFF9F) return BitmapCode{kKana, c - 0xFF61 + 0xA1};
+    // Full-width characters go through the CP932 code page of the game's texts: unlike EUC-JP it has the
+    // name keyboard's － (U+FF0D) and ～ (U+FF5E) at the places of JIS X 0208's minus and wave dash.
+    std::string sjis;
+    try {
+        sjis = toCp932(encodeUtf8(std::u32string(1, c)));
+    } catch (const EncodingError&) {
+        return std::nullopt;
+    }
+    if (sjis.size() != 2) return std::nullopt;
+    return BitmapCode{kFullWidth, jisFromShiftJis(static_cast<unsigned char>(sjis[0]),
+                                                  static_cast<unsigned char>(sjis[1]))};
+}
+
+// The rendered glyph in the face's slot as coverage, cropped to its ink: a bitmap face's glyphs fill their
+// whole cell, blanks included.
+void takeBitmap(FT_GlyphSlot slot, Glyph& g) {
+    const FT_Bitmap& bm = slot->bitmap;
+    const int w = static_cast<int>(bm.width), h = static_cast<int>(bm.rows);
+    auto at = [&](int x, int y) -> std::uint8_t {
+        const unsigned char* row = bm.buffer + y * bm.pitch;
+        if (bm.pixel_mode == FT_PIXEL_MODE_MONO) return (row[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0;
+        return row[x];
+    };
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (at(x, y) != 0)
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    if (x1 < 0) return;  // a blank
+    g.left = slot->bitmap_left + x0;
+    g.top = slot->bitmap_top - y0;
+    g.w = x1 - x0 + 1;
+    g.h = y1 - y0 + 1;
+    g.coverage.resize(std::size_t(g.w) * g.h);
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x) g.coverage[std::size_t(y) * g.w + x] = at(x0 + x, y0 + y);
+    for (int y = 0; y < g.h; ++y) {
+        const std::uint8_t* row = &g.coverage[std::size_t(y) * g.w];
+        for (int x = 0; x < g.w;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            Glyph::InkRun run{static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(x), 0, true};
+            for (; x < g.w && row[x] != 0; ++x, ++run.length) run.solid = run.solid && row[x] == 255;
+            g.runs.push_back(run);
+        }
+    }
+}
+
+class JapaneseFont : public Font {
+  public:
+    JapaneseFont(LibraryPtr lib, std::unique_ptr<BitmapFaces> bitmap, FacePtr outline)
+        : lib_(std::move(lib)), bitmap_(std::move(bitmap)), outline_(std::move(outline)) {}
+
+    const Glyph& glyph(char32_t c, int pixelSize, FontWeight weight) override {
+        const bool small = pixelSize == kSmallPixels;
+        // Other sizes have one weight, so they share one cache entry.
+        if (!small) weight = FontWeight::Regular;
+        const std::uint64_t key = std::uint64_t(c) | std::uint64_t(pixelSize) << 32 |
+                                  std::uint64_t(weight == FontWeight::Bold) << 48;
+        // A month's figures ask for the same few dozen glyphs hundreds of times: a direct-mapped table of
+        // recent answers spares most of them the cache's hashing. The cache's entries never move.
+        Recent& recent = recent_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+        if (recent.glyph && recent.key == key) return *recent.glyph;
+        Glyph& g = load(c, pixelSize, weight, small, key);
+        recent = {key, &g};
+        return g;
+    }
+
+    int ascent(int pixelSize) override {
+        // The family's weights share their metrics; the bold face is the one the title opens.
+        if (pixelSize == kSmallPixels)
+            if (FT_Face face = bitmap_->face(true, kFullWidth))
+                return static_cast<int>(face->size->metrics.ascender >> 6);
+        // The text cell's top is the print position; the baseline sits at the face's ascender share.
+        double asc = outline_->ascender, desc = -outline_->descender;
+        return static_cast<int>(std::lround(pixelSize * asc / (asc + desc)));
+    }
+
+    int lineHeight(int pixelSize) override { return pixelSize; }
+
+  private:
+    Glyph& load(char32_t c, int pixelSize, FontWeight weight, bool small, std::uint64_t key) {
+        auto [it, fresh] = cache_.try_emplace(key);
+        Glyph& g = it->second;
+        if (!fresh) return g;
+        if (small) {
+            if (std::optional<BitmapCode> bc = bitmapCode(c)) {
+                FT_Face face = bitmap_->face(weight == FontWeight::Bold, bc->face);
+                const FT_UInt index = face ? FT_Get_Char_Index(face, bc->code) : 0;
+                if (index != 0 && FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
+                    takeBitmap(face->glyph, g);
+                    return g;
+                }
+            }
+            g.borrowed = true;
+        }
+        setOutlineSize(pixelSize);
+        const FT_Int32 flags = FT_LOAD_RENDER | (small ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+        if (FT_Load_Char(outline_.get(), c, flags) == 0) takeBitmap(outline_->glyph, g);
+        return g;
+    }
+
+    void setOutlineSize(int px) {
+        if (px == outlineSize_) return;
+        FT_Set_Pixel_Sizes(outline_.get(), 0, static_cast<FT_UInt>(px));
+        outlineSize_ = px;
+    }
+
+    // Declared first so that the faces are closed before the library.
+    LibraryPtr lib_;
+    std::unique_ptr<BitmapFaces> bitmap_;
+    FacePtr outline_;
+    int outlineSize_ = 0;
+    std::unordered_map<std::uint64_t, Glyph> cache_;
+    struct Recent {
+        std::uint64_t key = 0;
+        Glyph* glyph = nullptr;
+    };
+    static constexpr int kRecentBits = 8;
+    std::array<Recent, std::size_t(1) << kRecentBits> recent_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDir) {
+    FT_Library rawLib = nullptr;
+    if (FT_Init_FreeType(&rawLib) != 0) throw FatalError("the font library could not be started");
+    LibraryPtr lib(rawLib);
+
+    // The bitmap faces first: they are looked up by their Debian paths, and fontconfig need not start when
+    // they are missing. The title's faces are opened and checked here, so that a damaged font is reported
+    // before a window opens.
+    auto bitmap = std::make_unique<BitmapFaces>(rawLib, bitmapFontDir);
+    bitmap->require(true, kFullWidth);
+    bitmap->require(true, kAscii);
+
+    FT_Face outline = nullptr;
+    if (ownFontconfigSetup() || FT_New_Face(rawLib, kFirstFamilyFile, 0, &outline) != 0) {
+        outline = nullptr;
+    } else if (!outline->family_name || std::string_view(outline->family_name) != kFamilies[0]) {
+        FT_Done_Face(outline);
+        outline = nullptr;
+    }
+    if (!outline) {
+        std::string file = findOutlineFontFile();
+        if (file.empty())
+            throw FatalError(
+                "no Japanese font found: install the IPA P-Gothic font (Debian package "
+                "fonts-ipafont-gothic)");
+        if (FT_New_Face(rawLib, file.c_str(), 0, &outline) != 0)
+            throw FatalError("the Japanese font " + file + " could not be read");
+    }
+    return std::make_unique<JapaneseFont>(std::move(lib), std::move(bitmap), FacePtr(outline));
+}
+
+}  // namespace mirandel

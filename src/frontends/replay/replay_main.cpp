@@ -1,0 +1,37 @@
+// mirandel-replay SCRIPT: plays a replay script headless in the current directory.
+// Exit codes: 0 finished, 1 the game cannot run or failed, 2 a bad command line or script.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include "ui/game.h"
+#include "frontends/replay/replay.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: mirandel-replay SCRIPT\n";
+        return 2;
+    }
+    const std::string path = argv[1];
+    std::error_code ec;
+    // A directory opens like a file but reads as nothing; it would pass for an empty script.
+    std::ifstream in(path, std::ios::binary);
+    if (!in || std::filesystem::is_directory(path, ec)) {
+        std::cerr << "mirandel-replay: cannot read script '" << path << "'\n";
+        return 2;
+    }
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        std::cerr << "mirandel-replay: cannot read script '" << path << "'\n";
+        return 2;
+    }
+    try {
+        return mirandel::runReplay(script, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "mirandel-replay: " << e.what() << "\n";
+        return 1;
+    }
+}

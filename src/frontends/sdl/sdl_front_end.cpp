@@ -1,0 +1,233 @@
+// The SDL window and its event loop. Everything runs on this one thread, one handler at a time, as the
+// game expects; presses that arrive while a handler runs wait in SDL's queue until it returns.
+#include "frontends/sdl/sdl_front_end.h"
+
+#include <cstdio>
+
+#include "frontends/common/command_line.h"
+#include "platform/prefault.h"
+#include "ui/sprite_sheet.h"
+#include "ui/surface.h"
+
+namespace mirandel {
+
+namespace {
+
+constexpr std::uint64_t kTickMs = 100;
+// Around the picture when the window is larger than it: darker than anything in the frame.
+constexpr std::uint32_t kBorderColour = 0x181818;
+
+// The largest scale whose window and frame fit the usable area of the display the window opens on.
+int scaleForFirstDisplay() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return scaleForScreen(layout::kClientW, layout::kClientH, usable.w, usable.h, kMaxScale);
+}
+
+}  // namespace
+
+SdlFrontEnd::SdlFrontEnd(int scale) {
+    // The window surface would otherwise be backed by an OpenGL renderer: five times slower to present and
+    // nearly 90 MB more memory, for a picture that only ever changes in small steps.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A management game left open should not keep the screen saver away.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (scale <= 0) scale = scaleForFirstDisplay();
+    view_.scale = scale;
+    // No SDL_WINDOW_RESIZABLE: the layout is fixed, and without it window managers offer no maximise. One
+    // that resizes the window all the same gets the picture centred in it (present()).
+    window_ = SDL_CreateWindow("Mirandel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               layout::kClientW * scale, layout::kClientH * scale, SDL_WINDOW_HIDDEN);
+    if (!window_) throw WindowError(SDL_GetError());
+    guard_ = std::make_unique<X11WindowGuard>(window_);
+    SDL_SetEventFilter(&SdlFrontEnd::filterEvents, this);
+}
+
+SdlFrontEnd::~SdlFrontEnd() {
+    SDL_SetEventFilter(nullptr, nullptr);
+    if (window_ && !windowLost()) SDL_DestroyWindow(window_);
+}
+
+// Close requests (the window's close box, SIGTERM and SIGINT, which SDL turns into SDL_QUIT) are noted here
+// and never queued. SDL 2.26 on X11 answers every event queued while it waits by sending a wake-up message
+// to the window over a second X connection; for a close, the X server may handle that message only after
+// the window is destroyed, and Xlib then ends the program with status 1 (about one close in ten under
+// Xvfb). A request that is never queued sends no wake-up; the loop sees the flag within one tick. The
+// window's destruction from outside is taken as a close; other window-system events are dropped.
+int SDLCALL SdlFrontEnd::filterEvents(void* self, SDL_Event* e) {
+    auto* fe = static_cast<SdlFrontEnd*>(self);
+    const bool close = e->type == SDL_QUIT ||
+                       (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_CLOSE) ||
+                       (fe->guard_ && fe->guard_->destroyedBy(*e));
+    if (close) fe->closeRequested_ = true;
+    return close || e->type == SDL_SYSWMEVENT ? 0 : 1;
+}
+
+void SdlFrontEnd::show() {
+    setIcon();
+    SDL_ShowWindow(window_);
+    shown_ = true;
+    repaint(true);
+}
+
+// The window icon is the game's own 32 x 32 picture of the gate.
+void SdlFrontEnd::setIcon() {
+    const Image& img = windowIcon();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, img.w, img.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    auto* px = static_cast<std::uint32_t*>(icon->pixels);
+    const int stride = icon->pitch / 4;
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) px[y * stride + x] = 0xFF000000u | img.at(x, y);
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+void SdlFrontEnd::present() {
+    repaint(false);
+}
+
+void SdlFrontEnd::repaint(bool whole) {
+    if (!game_ || !shown_ || windowLost()) return;
+    Surfaces& s = game_->surf;
+    // Fetched anew each time: SDL drops the window surface whenever the window changes size.
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) return;
+    if (target != shownOn_ || target->w != shownW_ || target->h != shownH_ || frame_.w == 0) whole = true;
+    const PixelBox all{0, 0, layout::kClientW - 1, layout::kClientH - 1};
+    const PixelBox part = whole ? all : changedPart(s);
+    if (part.empty()) return;
+    if (frame_.w == 0) frame_ = Image(layout::kClientW, layout::kClientH);
+    composeWindowPart(s, frame_, part);
+    markShown(s);
+    view_ = fitPicture(frame_.w, frame_.h, target->w, target->h);
+    if (target->format->format == SDL_PIXELFORMAT_RGB888) {
+        // The usual case: the window's pixels are laid out like the game's, and are written in place.
+        if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+        auto* pixels = static_cast<std::uint32_t*>(target->pixels);
+        const int pitch = target->pitch / 4;
+        if (target != shownOn_)
+            prefaultForWriting(pixels, static_cast<std::size_t>(target->pitch) * target->h);
+        WindowArea area{0, 0, target->w, target->h};
+        if (whole)
+            enlargePicture(frame_, view_, pixels, target->w, target->h, pitch, kBorderColour);
+        else
+            area = enlargePicturePart(frame_, view_, part.x0, part.y0, part.x1, part.y1, pixels, target->w,
+                                      target->h, pitch);
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        // Only the rectangle written goes to the window system: a month's small marks cost little.
+        const SDL_Rect rect{area.x, area.y, area.w, area.h};
+        if (area.w > 0 && area.h > 0) SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    } else {
+        if (converted_.w != target->w || converted_.h != target->h) converted_ = Image(target->w, target->h);
+        enlargePicture(frame_, view_, converted_.px.data(), target->w, target->h, target->w, kBorderColour);
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            converted_.px.data(), converted_.w, converted_.h, 32, converted_.w * 4, SDL_PIXELFORMAT_RGB888);
+        if (source) {
+            SDL_BlitSurface(source, nullptr, target, nullptr);
+            SDL_FreeSurface(source);
+        }
+        SDL_UpdateWindowSurface(window_);
+    }
+    shownOn_ = target;
+    shownW_ = target->w;
+    shownH_ = target->h;
+}
+
+void SdlFrontEnd::reportFault(std::string_view what) {
+    std::fprintf(stderr, "mirandel: a fault was caught and the game went on: %.*s\n",
+                 static_cast<int>(what.size()), what.data());
+}
+
+void SdlFrontEnd::setTimerEnabled(bool on) {
+    if (on && !timerEnabled_) nextTick_ = SDL_GetTicks64() + kTickMs;
+    timerEnabled_ = on;
+}
+
+// Called by the game in the middle of a handler. Only what cannot re-enter the game is handled here:
+// repaints, and a close request, which the filter keeps until the handler has returned. Presses and keys
+// stay queued.
+void SdlFrontEnd::pumpEvents() {
+    SDL_PumpEvents();
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0)
+        handleWindowEvent(e.window);
+}
+
+void SdlFrontEnd::handleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+            repaint(true);
+            break;
+        default:
+            break;
+    }
+}
+
+// A press on an enlarged pixel is a press on the game pixel it shows; the border belongs to nobody.
+void SdlFrontEnd::press(const SDL_MouseButtonEvent& e) {
+    if (e.button != SDL_BUTTON_LEFT && e.button != SDL_BUTTON_RIGHT) return;
+    const std::optional<GamePixel> p = gamePixelAt(view_, layout::kClientW, layout::kClientH, e.x, e.y);
+    if (!p) return;
+    onWindowPress(*game_, e.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right, p->x, p->y);
+    present();
+}
+
+void SdlFrontEnd::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(e.window);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            press(e.button);
+            break;
+        case SDL_KEYDOWN:
+            // M alone, not held down, and not with a modifier that makes it a shortcut of something else.
+            if (e.key.keysym.sym == SDLK_m && !e.key.repeat &&
+                !(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) && musicKey_)
+                musicKey_();
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlFrontEnd::tick() {
+    onTimerTick(*game_);
+    // Most ticks only ask the music device whether it still plays and draw nothing, which repaints nothing.
+    repaint(false);
+}
+
+void SdlFrontEnd::run() {
+    nextTick_ = SDL_GetTicks64() + kTickMs;
+    while (!quitRequested_) {
+        if (closeRequested_ || windowLost()) {
+            exitGame(*game_);
+            break;
+        }
+        std::uint64_t now = SDL_GetTicks64();
+        // SDL's wait counts whole milliseconds from its own start, so it can end up to a millisecond before
+        // the tick is due: the tick is taken then, rather than after one more wake-up a millisecond long
+        // (one tick in seven or so did that).
+        if (timerEnabled_ && now + 1 >= nextTick_) {
+            // After a long handler the missed ticks are not made up in a burst: one tick, then the next
+            // a full period later.
+            nextTick_ += kTickMs;
+            if (nextTick_ <= now) nextTick_ = now + kTickMs;
+            tick();
+            continue;
+        }
+        // Sleeps in the window system until an event or the next tick is due. Even with the timer off it
+        // wakes every tick period, since a close request arrives as a flag, not as an event.
+        const std::uint64_t wait = timerEnabled_ ? nextTick_ - now : kTickMs;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(wait))) handle(e);
+    }
+    // The game is over: the window goes at once, whatever closing the sound output takes afterwards.
+    if (!windowLost()) SDL_HideWindow(window_);
+}
+
+}  // namespace mirandel

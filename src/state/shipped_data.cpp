@@ -1,0 +1,67 @@
+// The program's own location decides: inside the build tree it was compiled in, the source tree's assets;
+// anywhere else, share/mirandel beside the bin folder it was installed into.
+#include "state/shipped_data.h"
+
+#include <system_error>
+
+namespace mirandel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program does not move while it runs; the music asks for its files every month, so the link is
+// read once.
+const fs::path& programDir() {
+    static const fs::path dir = [] {
+        std::error_code ec;
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? fs::path() : exe.parent_path().lexically_normal();
+    }();
+    return dir;
+}
+
+bool isWithin(const fs::path& dir, const fs::path& root) {
+    const fs::path rel = dir.lexically_relative(root);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+bool isFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+}  // namespace
+
+namespace {
+
+fs::path findShippedDataDir() {
+    const fs::path& dir = programDir();
+    const fs::path buildTree = MIRANDEL_BUILD_DIR;
+    if (!dir.empty() && isWithin(dir, buildTree.lexically_normal()) && isFolder(MIRANDEL_SOURCE_ASSETS))
+        return MIRANDEL_SOURCE_ASSETS;
+    if (!dir.empty()) {
+        const fs::path installed = (dir / MIRANDEL_DATA_FROM_BIN).lexically_normal();
+        if (isFolder(installed)) return installed;
+    }
+    return {};
+}
+
+}  // namespace
+
+// Looked for once: the program and the files installed with it stay where they are while it runs, and the
+// music asks for its files every month.
+fs::path shippedDataDir() {
+    static const fs::path dir = findShippedDataDir();
+    return dir;
+}
+
+std::string findShippedFile(std::string_view relative) {
+    const fs::path root = shippedDataDir();
+    if (root.empty()) return {};
+    const fs::path p = root / fs::path(relative);
+    std::error_code ec;
+    return fs::is_regular_file(p, ec) ? p.string() : std::string();
+}
+
+}  // namespace mirandel

@@ -1,0 +1,20 @@
+// What the dialogs over the map remember while they are open, where the rules leave the keeping to us. It
+// lives in Game beside the state: never saved, never dumped, and not shared with anything else. What the
+// rules do keep in GameState is reached through state/shared_fields.h.
+#pragma once
+
+#include "state/game_state.h"
+
+namespace mirandel {
+
+struct DialogState {
+    // The type dialog (uiMode 5): the restaurant or shop just placed and the row chosen so far, 0..2.
+    Cell typeAnchor{0, 0};
+    int typeRow = 0;
+    // The inspection dialog: the placement choice given back to selection when it closes.
+    Byte selectionBeforeInspection = 0;
+    // Any other value a coming dialog needs that no field of GameState names belongs here too. (The
+    // meeting and the event chooser keep their rows in GameState::selection, as the rules name it.)
+};
+
+}  // namespace mirandel

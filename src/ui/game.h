@@ -1,0 +1,33 @@
+// The running game: the one GameState, the dialogs' own memory, the window's surfaces and the platform
+// services. The entry points the front ends call are in control/entry_points.h.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "ui/dialog_state.h"
+#include "state/game_state.h"
+#include "platform/platform.h"
+#include "ui/surface.h"
+
+namespace mirandel {
+
+enum class MouseButton { Left, Right };
+
+struct Game {
+    GameState s;
+    DialogState dialog;
+    Surfaces surf;
+    Platform pf;
+    int faceTicks = 0;  // the timer's counter for the investor's face after the story ending
+
+    explicit Game(const Platform& platform) : surf(platform.font), pf(platform) {}
+};
+
+// Raised when the program cannot run at all (no Japanese font, no sprite sheet); main reports it and exits.
+class FatalError : public std::runtime_error {
+  public:
+    explicit FatalError(const std::string& what) : std::runtime_error(what) {}
+};
+
+}  // namespace mirandel
