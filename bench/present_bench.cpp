@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontends/replay/replay.h"
 #include "frontends/common/window_scale.h"
+#include "frontends/replay/replay.h"
 
 using namespace mirandel;
 

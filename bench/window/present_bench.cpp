@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "../bench_parks.h"
-#include "ui/game.h"
 #include "frontends/common/freetype_font.h"
 #include "frontends/replay/headless_platform.h"
 #include "frontends/sdl/sdl_front_end.h"
 #include "screens/trading_screen.h"
 #include "ui/draw.h"
+#include "ui/game.h"
 
 using namespace mirandel;
 

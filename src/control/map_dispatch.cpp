@@ -1,9 +1,9 @@
 // Map dispatch: a press counts only when it falls on a cell of the map, then the screen that owns the mode
 // answers it. Construction builds with the left button and inspects with the right; the dialogs drawn
 // over the map take the presses while they are open.
-#include "state/arith.h"
 #include "control/entry_points.h"
 #include "control/screen_table.h"
+#include "state/arith.h"
 
 namespace mirandel {
 

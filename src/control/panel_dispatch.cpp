@@ -1,16 +1,16 @@
 // Side-panel dispatch. The rules that hold in every mode are tried first, in their fixed order, and the
 // first that matches acts; a press that none takes goes to the screen that owns the mode. Ranges are
 // strict; presses that match nothing do nothing and make no sound.
-#include "ui/media.h"
-#include "state/ui_mode.h"
 #include "control/entry_points.h"
 #include "control/screen_table.h"
 #include "park/placement.h"
 #include "park/placement_menu.h"
 #include "save/collection_list.h"
 #include "screens/trading_screen.h"
+#include "state/ui_mode.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
+#include "ui/media.h"
 
 namespace mirandel {
 

@@ -5,19 +5,19 @@
 
 #include <string>
 
-#include "ui/media.h"
-#include "state/shared_fields.h"
-#include "state/text.h"
-#include "state/ui_mode.h"
 #include "save/collection_list.h"
 #include "save/name_entry.h"
 #include "save/park_loading.h"
 #include "save/slot_file.h"
 #include "screens/trading_screen.h"
+#include "state/shared_fields.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "story/title_bonus.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
+#include "ui/media.h"
 #include "ui/money_display.h"
 #include "ui/panel_widgets.h"
 #include "ui/sprite_sheet.h"

@@ -1,13 +1,13 @@
 // Presses in the client area go to the panel under them, and a right press on the gate icon of the frame
 // leads back to the title; the timer keeps the music and the investor's face alive; the unload closes
 // the game down.
-#include "ui/media.h"
-#include "ui/screen.h"
-#include "state/ui_mode.h"
 #include "control/entry_points.h"
 #include "save/progress_file.h"
+#include "state/ui_mode.h"
 #include "story/dialogue.h"
 #include "ui/draw.h"
+#include "ui/media.h"
+#include "ui/screen.h"
 #include "ui/title_menu.h"
 
 namespace mirandel {

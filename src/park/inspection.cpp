@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "ui/media.h"
+#include "park/kind_lookup.h"
 #include "state/shared_fields.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
-#include "park/kind_lookup.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
+#include "ui/media.h"
 
 namespace mirandel {
 

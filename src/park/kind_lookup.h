@@ -2,8 +2,8 @@
 // kindLevel for whoever reads the last looked-up kind.
 #pragma once
 
-#include "ui/game.h"
 #include "park/catalogue.h"
+#include "ui/game.h"
 
 namespace mirandel {
 

@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "ui/media.h"
-#include "state/shared_fields.h"
 #include "park/kind_lookup.h"
 #include "park/type_choice.h"
+#include "state/shared_fields.h"
 #include "ui/map_view.h"
+#include "ui/media.h"
 #include "ui/money_display.h"
 
 namespace mirandel {

@@ -4,15 +4,15 @@
 #include <array>
 #include <span>
 
-#include "ui/media.h"
-#include "state/text.h"
-#include "state/ui_mode.h"
 #include "park/inspection.h"
 #include "park/kind_lookup.h"
 #include "park/placement.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "story/level_gate.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
+#include "ui/media.h"
 #include "ui/money_display.h"
 #include "ui/panel_widgets.h"
 

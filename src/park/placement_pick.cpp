@@ -3,11 +3,11 @@
 #include <array>
 #include <optional>
 
-#include "state/arith.h"
-#include "ui/media.h"
-#include "state/ui_mode.h"
 #include "park/catalogue.h"
 #include "park/placement_menu.h"
+#include "state/arith.h"
+#include "state/ui_mode.h"
+#include "ui/media.h"
 
 namespace mirandel {
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <string_view>
 
-#include "ui/media.h"
-#include "state/ui_mode.h"
 #include "park/catalogue.h"
+#include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
+#include "ui/media.h"
 
 namespace mirandel {
 

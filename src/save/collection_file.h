@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "state/game_state.h"
 #include "save/csv_text.h"
 #include "save/file_io.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <system_error>
 
-#include "ui/media.h"
+#include "save/collection_file.h"
+#include "save/park_loading.h"
 #include "state/shared_fields.h"
 #include "state/shipped_data.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
-#include "save/collection_file.h"
-#include "save/park_loading.h"
 #include "ui/draw.h"
+#include "ui/media.h"
 #include "ui/money_display.h"
 #include "ui/panel_widgets.h"
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "state/arith.h"
-#include "ui/media.h"
 #include "state/shared_fields.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
@@ -14,6 +13,7 @@
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
+#include "ui/media.h"
 #include "ui/money_display.h"
 
 namespace mirandel {

@@ -2,10 +2,10 @@
 // never leave the game holding parts of two parks.
 #include "save/park_loading.h"
 
-#include "state/text.h"
-#include "state/ui_mode.h"
 #include "save/slot_file.h"
 #include "sim/events.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"

@@ -4,15 +4,15 @@
 
 #include <array>
 
-#include "ui/media.h"
-#include "state/text.h"
-#include "state/ui_mode.h"
 #include "save/park_loading.h"
 #include "save/slot_file.h"
 #include "screens/ranking_screen.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
+#include "ui/media.h"
 #include "ui/panel_widgets.h"
 
 namespace mirandel {

@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "ui/media.h"
 #include "state/shared_fields.h"
 #include "state/text.h"
 #include "ui/draw.h"
+#include "ui/media.h"
 
 namespace mirandel {
 

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "ui/media.h"
+#include "sim/events.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
-#include "sim/events.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
+#include "ui/media.h"
 
 namespace mirandel {
 

@@ -2,13 +2,13 @@
 // again by the month's own rule, so the report and the charge cannot differ.
 #include "screens/finance_screen.h"
 
-#include "ui/media.h"
-#include "state/text.h"
-#include "state/ui_mode.h"
 #include "screens/consultant.h"
 #include "sim/accounts.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
+#include "ui/media.h"
 #include "ui/money_display.h"
 
 namespace mirandel {

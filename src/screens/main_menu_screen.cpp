@@ -1,9 +1,6 @@
 // The main menu's presses, the header's stage box among them.
 #include "screens/main_menu_screen.h"
 
-#include "ui/media.h"
-#include "state/shared_fields.h"
-#include "state/ui_mode.h"
 #include "park/inspection.h"
 #include "park/placement_menu.h"
 #include "save/name_entry.h"
@@ -12,10 +9,13 @@
 #include "screens/meeting_screen.h"
 #include "screens/survey_screen.h"
 #include "screens/trading_screen.h"
+#include "state/shared_fields.h"
+#include "state/ui_mode.h"
 #include "story/level_gate.h"
 #include "story/story_goal.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
+#include "ui/media.h"
 
 namespace mirandel {
 

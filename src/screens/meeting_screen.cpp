@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/media.h"
+#include "screens/event_chooser.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
-#include "screens/event_chooser.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
+#include "ui/media.h"
 #include "ui/money_display.h"
 
 namespace mirandel {

@@ -7,10 +7,10 @@
 #include <array>
 #include <string>
 
-#include "ui/media.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
 #include "ui/draw.h"
+#include "ui/media.h"
 
 namespace mirandel {
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <span>
 
-#include "ui/media.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
+#include "ui/media.h"
 
 namespace mirandel {
 

@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "ui/media.h"
-#include "state/text.h"
-#include "state/ui_mode.h"
 #include "sim/development.h"
 #include "sim/month_step.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "story/bankruptcy.h"
 #include "story/dialogue.h"
 #include "story/story_goal.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
+#include "ui/media.h"
 #include "ui/money_display.h"
 #include "ui/monthly_report.h"
 #include "ui/panel_widgets.h"

@@ -2,9 +2,9 @@
 // between months, and the ways into and out of trading.
 #pragma once
 
+#include "sim/month_view.h"
 #include "ui/game.h"
 #include "ui/screen.h"
-#include "sim/month_view.h"
 
 namespace mirandel {
 

@@ -2,8 +2,8 @@
 // why the month clears that grid first.
 #include "sim/census.h"
 
-#include "state/shared_fields.h"
 #include "park/catalogue.h"
+#include "state/shared_fields.h"
 
 namespace mirandel {
 

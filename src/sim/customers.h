@@ -2,8 +2,8 @@
 // read from them. Each function is one link of the chain, in the order the month runs them.
 #pragma once
 
-#include "state/game_state.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "state/text.h"
 #include "park/catalogue.h"
+#include "state/text.h"
 
 namespace mirandel {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "state/game_state.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

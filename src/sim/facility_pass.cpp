@@ -6,12 +6,12 @@
 #include <array>
 #include <cmath>
 
-#include "state/shared_fields.h"
 #include "park/catalogue.h"
 #include "sim/events.h"
 #include "sim/facility_tables.h"
 #include "sim/incidents.h"
 #include "sim/road_access.h"
+#include "state/shared_fields.h"
 
 namespace mirandel {
 

@@ -2,9 +2,9 @@
 // crowds it sends onto the roads; then the idle facilities and the walking figures.
 #pragma once
 
-#include "state/game_state.h"
 #include "platform/platform.h"
 #include "sim/month_view.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

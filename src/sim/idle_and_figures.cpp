@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "state/shared_fields.h"
 #include "sim/facility_pass.h"
+#include "state/shared_fields.h"
 
 namespace mirandel {
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "state/text.h"
 #include "park/catalogue.h"
+#include "state/text.h"
 
 namespace mirandel {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "state/game_state.h"
 #include "platform/platform.h"
 #include "sim/month_view.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

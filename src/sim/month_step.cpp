@@ -23,7 +23,6 @@
 #include <exception>
 #include <string>
 
-#include "state/ui_mode.h"
 #include "park/catalogue.h"
 #include "sim/accounts.h"
 #include "sim/advertising.h"
@@ -34,6 +33,7 @@
 #include "sim/facility_pass.h"
 #include "sim/incidents.h"
 #include "sim/ranking.h"
+#include "state/ui_mode.h"
 
 namespace mirandel {
 

@@ -2,9 +2,9 @@
 // comes between two months.
 #pragma once
 
-#include "state/game_state.h"
 #include "platform/platform.h"
 #include "sim/month_view.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

@@ -1,9 +1,9 @@
 // The annual park ranking against the rival parks.
 #pragma once
 
-#include "state/game_state.h"
 #include "platform/platform.h"
 #include "sim/month_view.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 

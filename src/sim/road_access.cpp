@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 
-#include "state/shared_fields.h"
 #include "park/catalogue.h"
+#include "state/shared_fields.h"
 
 namespace mirandel {
 

@@ -1,9 +1,9 @@
 // The road search one distance level at a time: each pass over the map (column by column) lets the cells
 // at distance k mark their untouched road neighbours with k + 1, until a pass changes nothing or level
 // 40 has handed on. Slow but plainly right; the tests hold the queue search to it.
-#include "state/shared_fields.h"
 #include "park/catalogue.h"
 #include "sim/road_access.h"
+#include "state/shared_fields.h"
 
 namespace mirandel {
 

@@ -1,8 +1,8 @@
 // The sales pass and the month history.
-#include "state/shared_fields.h"
 #include "park/catalogue.h"
 #include "sim/accounts.h"
 #include "sim/facility_tables.h"
+#include "state/shared_fields.h"
 
 namespace mirandel {
 

@@ -1,9 +1,9 @@
 // The bankruptcy screen: a dark box with "破産！" and its drop shadow.
 #include "story/bankruptcy.h"
 
-#include "ui/media.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
+#include "ui/media.h"
 #include "ui/money_display.h"
 
 namespace mirandel {

@@ -3,9 +3,9 @@
 
 #include <span>
 
-#include "ui/media.h"
 #include "screens/ranking_screen.h"
 #include "ui/draw.h"
+#include "ui/media.h"
 
 namespace mirandel {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "state/ui_mode.h"
 #include "screens/ranking_screen.h"
+#include "state/ui_mode.h"
 #include "story/dialogue.h"
 #include "ui/draw.h"
 #include "ui/money_display.h"

@@ -1,8 +1,8 @@
 // The title screen's bonuses, open to a player who has cleared the story.
 #include "story/title_bonus.h"
 
-#include "ui/media.h"
 #include "state/ui_mode.h"
+#include "ui/media.h"
 
 namespace mirandel {
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/dialog_state.h"
-#include "state/game_state.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
+#include "ui/dialog_state.h"
 #include "ui/surface.h"
 
 namespace mirandel {

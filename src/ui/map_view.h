@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "ui/game.h"
 #include "park/catalogue.h"
+#include "ui/game.h"
 
 namespace mirandel {
 

@@ -9,10 +9,10 @@
 
 #include "../unit/rich_park.h"
 #include "../unit/temp_dir.h"
-#include "state/shipped_data.h"
 #include "save/collection_file.h"
 #include "save/slot_file.h"
 #include "saving_session.h"
+#include "state/shipped_data.h"
 
 namespace mirandel::testing {
 namespace {

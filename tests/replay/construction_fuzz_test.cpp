@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "state/text.h"
 #include "construction_session.h"
 #include "park/catalogue.h"
+#include "state/text.h"
 
 namespace mirandel {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "state/shared_fields.h"
 #include "report_session.h"
+#include "state/shared_fields.h"
 
 namespace mirandel::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "state/text.h"
 #include "game_session.h"
+#include "state/text.h"
 #include "ui/money_display.h"
 #include "ui/panel_widgets.h"
 

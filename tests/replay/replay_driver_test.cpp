@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "game_session.h"
-#include "json_reader.h"
 #include "frontends/replay/headless_platform.h"
 #include "frontends/replay/replay.h"
+#include "game_session.h"
+#include "json_reader.h"
 
 namespace mirandel {
 namespace {

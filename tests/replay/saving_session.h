@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "state/state_fields.h"
 #include "game_session.h"
 #include "save/park_loading.h"
+#include "state/state_fields.h"
 #include "ui/money_display.h"
 #include "ui/panel_widgets.h"
 #include "ui/surface.h"

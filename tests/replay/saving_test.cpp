@@ -10,9 +10,9 @@
 
 #include "../unit/rich_park.h"
 #include "../unit/temp_dir.h"
-#include "state/text.h"
 #include "save/slot_file.h"
 #include "saving_session.h"
+#include "state/text.h"
 #include "ui/main_menu.h"
 #include "ui/panel_widgets.h"
 

@@ -18,12 +18,12 @@
 
 #include "../unit/temp_dir.h"
 #include "control/entry_points.h"
-#include "game_session.h"
-#include "json_reader.h"
 #include "frontends/common/freetype_font.h"
-#include "frontends/replay/headless_platform.h"
 #include "frontends/common/media_device.h"
 #include "frontends/common/midi_file.h"
+#include "frontends/replay/headless_platform.h"
+#include "game_session.h"
+#include "json_reader.h"
 
 namespace mirandel::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "state/state_fields.h"
 #include "game_session.h"
+#include "state/state_fields.h"
 #include "ui/sprite_sheet.h"
 #include "ui/surface.h"
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "../unit/temp_dir.h"
-#include "state/text.h"
 #include "month_session.h"
 #include "ranking_tables.h"
 #include "reference_picture.h"
 #include "save/progress_file.h"
+#include "state/text.h"
 #include "story/dialogue.h"
 #include "story/story_goal.h"
 #include "story/title_bonus.h"

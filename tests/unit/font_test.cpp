@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/game.h"
-#include "state/text.h"
 #include "frontends/common/freetype_font.h"
 #include "shared_font.h"
+#include "state/text.h"
+#include "ui/game.h"
 
 namespace mirandel {
 namespace {

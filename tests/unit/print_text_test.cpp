@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "state/text.h"
 #include "shared_font.h"
+#include "state/text.h"
 #include "ui/draw.h"
 
 namespace mirandel {

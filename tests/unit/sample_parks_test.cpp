@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "state/text.h"
 #include "park/catalogue.h"
 #include "parkgen/park_design.h"
+#include "state/text.h"
 #include "temp_dir.h"
 
 using namespace mirandel;

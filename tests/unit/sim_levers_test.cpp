@@ -7,10 +7,10 @@
 #include <deque>
 #include <string>
 
-#include "state/text.h"
 #include "sim/advertising.h"
 #include "sim/events.h"
 #include "sim/incidents.h"
+#include "state/text.h"
 
 namespace mirandel {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "state/state_fields.h"
 #include "rich_park.h"
+#include "state/state_fields.h"
 #include "temp_dir.h"
 
 using namespace mirandel;

@@ -10,12 +10,12 @@
 #include <iterator>
 #include <sstream>
 
-#include "state/text.h"
-#include "state/ui_mode.h"
-#include "park/catalogue.h"
 #include "frontends/replay/replay.h"
+#include "park/catalogue.h"
 #include "screens/trading_screen.h"
 #include "sim/road_access.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
 #include "story/level_gate.h"
 
 namespace mirandel::parkgen {

@@ -23,9 +23,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ui/game.h"
-#include "state/text.h"
 #include "platform/prefault.h"
+#include "state/text.h"
+#include "ui/game.h"
 
 namespace mirandel {
 

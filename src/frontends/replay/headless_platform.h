@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/platform.h"
 #include "frontends/common/timed_music.h"
+#include "platform/platform.h"
 
 namespace mirandel {
 

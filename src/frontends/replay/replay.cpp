@@ -8,9 +8,9 @@
 #include <system_error>
 #include <vector>
 
-#include "state/state_fields.h"
 #include "control/entry_points.h"
 #include "frontends/common/freetype_font.h"
+#include "state/state_fields.h"
 #include "ui/map_view.h"
 #include "ui/png.h"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "ui/game.h"
 #include "control/entry_points.h"
 #include "frontends/replay/headless_platform.h"
+#include "ui/game.h"
 
 namespace mirandel {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "ui/game.h"
 #include "frontends/replay/replay.h"
+#include "ui/game.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -16,8 +16,6 @@
 #include <system_error>
 #include <vector>
 
-#include "ui/game.h"
-#include "ui/media.h"
 #include "control/entry_points.h"
 #include "frontends/common/command_line.h"
 #include "frontends/common/freetype_font.h"
@@ -27,6 +25,8 @@
 #include "frontends/sdl/sdl_front_end.h"
 #include "frontends/sdl/sdl_music.h"
 #include "frontends/sdl/system_random.h"
+#include "ui/game.h"
+#include "ui/media.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/platform.h"
 #include "frontends/sdl/sdl_audio.h"
+#include "platform/platform.h"
 
 namespace mirandel {
 

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/game.h"
 #include "control/entry_points.h"
-#include "platform/platform.h"
-#include "frontends/sdl/x11_window_guard.h"
 #include "frontends/common/window_scale.h"
+#include "frontends/sdl/x11_window_guard.h"
+#include "platform/platform.h"
+#include "ui/game.h"
 
 namespace mirandel {
 

@@ -1,13 +1,13 @@
-// The background-music device of the window: the timed device of frontends/common/timed_music.h sounding through
-// SDL_mixer and FluidSynth.
+// The background-music device of the window: the timed device of frontends/common/timed_music.h sounding
+// through SDL_mixer and FluidSynth.
 #pragma once
 
 #include <string>
 
-#include "platform/platform.h"
+#include "frontends/common/timed_music.h"
 #include "frontends/sdl/sdl_audio.h"
 #include "frontends/sdl/system_random.h"
-#include "frontends/common/timed_music.h"
+#include "platform/platform.h"
 
 namespace mirandel {
 
