@@ -1,47 +1,18 @@
-// The business month on the road search's worst case: a park full of 1x1 attractions beside one road
-// that winds over the whole map, so every facility searches a long road. One month; one month with every
-// lever pulled, as the player has it and its rules alone; the month that closes a year; and a whole game
-// of 240 months from the first press of 営業開始, with its twenty rankings.
+// The business month as the player has it, computed, painted and with its music restarted, on the road
+// search's worst case (rules/bench_parks.h): one month; one month with every lever pulled; the month that
+// closes a year; and a whole game of 240 months from the first press of 営業開始, with its twenty rankings.
+// The month's rules alone are measured in rules/.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "bench_parks.h"
 #include "frontends/replay/replay.h"
+#include "rules/bench_parks.h"
 #include "screens/trading_screen.h"
 #include "sim/month_step.h"
 #include "sim/ranking.h"
-#include "sim/road_access.h"
 
 using namespace mirandel;
-
-namespace {
-
-// Every lever at once on the winding park in month 14: ten orders of each medium, the adventurers'
-// contest (its kinds 16 and 18 stand in the park, so it counts them and gives them its bonus) and an
-// earthquake whose five hits take attractions and a road.
-void pullEveryLever(ReplaySession& session, const GameState& park) {
-    GameState& s = session.game().s;
-    s.tileMap = park.tileMap;
-    s.funds = Currency::fromYen(1'000'000'000);
-    s.monthsElapsed = 13;
-    s.adCount = {10, 10, 10, 10};
-    s.adFreshness = {100, 100, 100, 100};
-    s.adEffect = {};
-    s.parkFlags[2] = 12;
-    s.uiMode = 1;
-    session.random().queue(2.5 / 720);
-    for (const Cell c : {Cell{1, 5}, Cell{3, 7}, Cell{5, 9}, Cell{7, 11}, Cell{8, 3}}) {
-        session.random().queue((c.x + 0.5) / 16);
-        session.random().queue((c.y + 0.5) / 16);
-    }
-}
-
-bool everyLeverPulled(const GameState& s) {
-    return s.incident == 2 && s.monthsElapsed == 14 && s.surveyScore[0] != 250;
-}
-
-}  // namespace
 
 static void monthStepWindingPark(benchmark::State& state) {
     ReplaySession session;
@@ -74,7 +45,8 @@ static void yearlyRankingAlone(benchmark::State& state) {
     struct QuietView : TradingView {
         using TradingView::TradingView;
         void announceRanking() override {}
-        void checkStoryGoal(int) override {}
+        void showStoryVerdict(const StoryJudgement&) override {}
+        void showStoryResult(const StoryJudgement&) override {}
     };
     ReplaySession session;
     session.start();
@@ -95,28 +67,12 @@ static void monthStepEveryLever(benchmark::State& state) {
     windingPark(g.s);
     const GameState park = g.s;
     for (auto _ : state) {
-        pullEveryLever(session, park);
+        pullEveryLever(g.s, session.random(), park);
         tradeMonth(g);
         if (!everyLeverPulled(g.s)) state.SkipWithError("the month did not pull every lever");
     }
 }
 BENCHMARK(monthStepEveryLever)->Unit(benchmark::kMicrosecond);
-
-// The same month's rules alone, shown to no one.
-static void monthRulesEveryLever(benchmark::State& state) {
-    ReplaySession session;
-    session.start();
-    GameState& s = session.game().s;
-    windingPark(s);
-    const GameState park = s;
-    SilentMonthView view;
-    for (auto _ : state) {
-        pullEveryLever(session, park);
-        runMonthStep(s, session.random(), view);
-        if (!everyLeverPulled(s)) state.SkipWithError("the month did not pull every lever");
-    }
-}
-BENCHMARK(monthRulesEveryLever)->Unit(benchmark::kMicrosecond);
 
 static void twentyYearsWindingPark(benchmark::State& state) {
     for (auto _ : state) {
@@ -138,21 +94,3 @@ static void twentyYearsWindingPark(benchmark::State& state) {
     }
 }
 BENCHMARK(twentyYearsWindingPark)->Unit(benchmark::kMillisecond);
-
-static void roadSearchFarCorner(benchmark::State& state) {
-    ReplaySession session;
-    session.start();
-    GameState& s = session.game().s;
-    windingPark(s);
-    for (auto _ : state) benchmark::DoNotOptimize(roadAccess(s, 1, 1, 0));
-}
-BENCHMARK(roadSearchFarCorner);
-
-static void roadSearchFarCornerByLevels(benchmark::State& state) {
-    ReplaySession session;
-    session.start();
-    GameState& s = session.game().s;
-    windingPark(s);
-    for (auto _ : state) benchmark::DoNotOptimize(roadAccessByLevels(s, 1, 1, 0));
-}
-BENCHMARK(roadSearchFarCornerByLevels);

@@ -5,8 +5,9 @@
 
 #include "control/entry_points.h"
 #include "frontends/replay/replay.h"
-#include "story/dialogue.h"
-#include "story/story_goal.h"
+#include "screens/story_dialogue.h"
+#include "screens/story_screen.h"
+#include "state/ui_mode.h"
 #include "ui/title_menu.h"
 
 using namespace mirandel;
@@ -29,6 +30,7 @@ static void twelveFaceTicks(benchmark::State& state) {
     session.start();
     Game& g = session.game();
     showEnding(g);
+    g.s.uiMode = mode::kEndingDrawn;
     for (auto _ : state)
         for (int t = 0; t < 12; ++t) onTimerTick(g);
 }

@@ -3,8 +3,8 @@
 // the game down.
 #include "control/entry_points.h"
 #include "save/progress_file.h"
+#include "screens/story_dialogue.h"
 #include "state/ui_mode.h"
-#include "story/dialogue.h"
 #include "ui/draw.h"
 #include "ui/media.h"
 #include "ui/screen.h"

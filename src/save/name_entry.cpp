@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "screens/story_dialogue.h"
 #include "state/arith.h"
 #include "state/shared_fields.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
-#include "story/dialogue.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"

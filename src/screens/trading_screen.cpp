@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "screens/bankruptcy_screen.h"
+#include "screens/story_dialogue.h"
+#include "screens/story_screen.h"
 #include "sim/development.h"
 #include "sim/month_step.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
-#include "story/bankruptcy.h"
-#include "story/dialogue.h"
-#include "story/story_goal.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
@@ -150,8 +150,12 @@ void TradingView::announceRanking() {
     drawMapNotice(g_.surf.P1, 50, "遊園地ランキングが発表されました。", kYellow, kDarkBlue);
 }
 
-void TradingView::checkStoryGoal(int position) {
-    mirandel::checkStoryGoal(g_, position);
+void TradingView::showStoryVerdict(const StoryJudgement& j) {
+    mirandel::showStoryVerdict(g_, j);
+}
+
+void TradingView::showStoryResult(const StoryJudgement& j) {
+    mirandel::showStoryResult(g_, j);
 }
 
 void TradingView::showIncident(std::string_view message) {
@@ -185,9 +189,30 @@ void monthStartReset(Game& g) {
     drawMonthlyReport(g);
 }
 
+namespace {
+
+// The screen that follows a month; a game that ended is already drawn at the title.
+constexpr Byte modeAfter(MonthEnd end) {
+    switch (end) {
+        case MonthEnd::Traded:
+            return mode::kTrading;
+        case MonthEnd::Refused:
+            return mode::kMainMenu;
+        case MonthEnd::GameOver:
+            return mode::kTitle;
+        case MonthEnd::StoryCleared:
+            return mode::kEndingDrawn;
+    }
+    return mode::kTrading;
+}
+
+}  // namespace
+
 void tradeMonth(Game& g) {
+    // The business tune is chosen by the mode, so trading is the mode from the month's first step.
+    g.s.uiMode = mode::kTrading;
     TradingView view(g);
-    runMonthStep(g.s, *g.pf.random, view);
+    g.s.uiMode = modeAfter(runMonthStep(g.s, *g.pf.random, view));
 }
 
 void startBusiness(Game& g) {

@@ -27,7 +27,8 @@ class TradingView : public MonthView {
     void showTradingButtons() override;
     void showEndOfOperation() override;
     void announceRanking() override;
-    void checkStoryGoal(int position) override;
+    void showStoryVerdict(const StoryJudgement& j) override;
+    void showStoryResult(const StoryJudgement& j) override;
     void showIncident(std::string_view message) override;
     void showCatastrophe() override;
     void showBankruptcy(std::string_view incidentMessage) override;
@@ -49,7 +50,7 @@ void goToConstruction(Game& g);
 // Between two months: this month's orders dropped, the advertising pipeline moved on, and the monthly
 // box showing the month just traded.
 void monthStartReset(Game& g);
-// One month of trading, shown on this screen.
+// One month of trading, shown on this screen, and the screen the month's end leads to.
 void tradeMonth(Game& g);
 // The two trading buttons, which answer before any other rule of the side panel looks at a press (the
 // panel-width test included). True when the press was taken by one of them.

@@ -33,7 +33,6 @@
 #include "sim/facility_pass.h"
 #include "sim/incidents.h"
 #include "sim/ranking.h"
-#include "state/ui_mode.h"
 
 namespace mirandel {
 
@@ -77,7 +76,7 @@ MonthSales trade(GameState& s, RandomSource& random, MonthView& view) {
 }
 
 // Bankruptcy: the screen, the reset and the title; a story game also hears the investor withdraw.
-void goBankrupt(GameState& s, MonthView& view) {
+MonthEnd goBankrupt(GameState& s, MonthView& view) {
     s.funds = Currency();
     // The month's usual incident display comes after the bankruptcy test and never runs, so the incident
     // is announced with the bankruptcy, without dropping the restaurant and shop incidents that met nothing.
@@ -85,10 +84,16 @@ void goBankrupt(GameState& s, MonthView& view) {
     newGame(s);
     view.showTitleMenu();
     if (s.gameMode >= 1 && s.gameMode <= 3) view.showStoryFailure();
+    return MonthEnd::GameOver;
+}
+
+// The meteor ends the game whatever the year end decided.
+MonthEnd afterIncident(const GameState& s, MonthEnd end) {
+    return s.incident == incident::kCatastrophe ? MonthEnd::GameOver : end;
 }
 
 // Month steps 22 to 27.
-void closeMonth(GameState& s, RandomSource& random, MonthView& view, const MonthSales& sales) {
+MonthEnd closeMonth(GameState& s, RandomSource& random, MonthView& view, const MonthSales& sales) {
     s.funds = (s.funds + sales.total).floorYen();
     s.feeLastMonth = s.admissionFee;
     // A plan no event has (only a damaged park holds one) finds no record and shows nothing.
@@ -102,22 +107,28 @@ void closeMonth(GameState& s, RandomSource& random, MonthView& view, const Month
     view.showStatus();
     if (s.funds < Currency()) return goBankrupt(s, view);
     if (s.monthsElapsed >= kLastMonth) view.showEndOfOperation();
-    if (s.monthsElapsed % 12 == 0) runYearlyRanking(s, random, view);
+    MonthEnd end = MonthEnd::Traded;
+    if (s.monthsElapsed % 12 == 0) {
+        const StoryVerdict v = runYearlyRanking(s, random, view).verdict;
+        if (v == StoryVerdict::Failed) end = MonthEnd::GameOver;
+        if (v == StoryVerdict::Cleared) end = MonthEnd::StoryCleared;
+    }
     recoverAdvertisingFreshness(s);
     settleIncident(s, view);
+    return afterIncident(s, end);
 }
 
 // Month step 29: whatever went wrong, the meteor falls.
-void catastrophe(GameState& s, MonthView& view) {
+MonthEnd catastrophe(GameState& s, MonthView& view) {
     s.incident = incident::kCatastrophe;
     recoverAdvertisingFreshness(s);
     settleIncident(s, view);
+    return MonthEnd::GameOver;
 }
 
 }  // namespace
 
-void runMonthStep(GameState& s, RandomSource& random, MonthView& view) {
-    s.uiMode = mode::kTrading;
+MonthEnd runMonthStep(GameState& s, RandomSource& random, MonthView& view) {
     view.beginMonth();
     s.undoVisitors = 0;
     s.undoFee = 0;
@@ -128,23 +139,20 @@ void runMonthStep(GameState& s, RandomSource& random, MonthView& view) {
     s.shopCount = 0;
     s.incident = incident::kNone;
     try {
-        if (!openPark(s, random, view)) {
-            s.uiMode = mode::kMainMenu;
-            return;
-        }
+        if (!openPark(s, random, view)) return MonthEnd::Refused;
         beginTrading(s, random, view);
-        closeMonth(s, random, view, trade(s, random, view));
+        return closeMonth(s, random, view, trade(s, random, view));
     } catch (const OverflowError&) {
         // The park's numbers have outgrown their types: the end the rules give a too large park.
-        catastrophe(s, view);
+        return catastrophe(s, view);
     } catch (const UnknownKindError&) {
         // A tile code without a facility, as only a damaged saved game holds: the park cannot be counted.
-        catastrophe(s, view);
+        return catastrophe(s, view);
     } catch (const std::exception& e) {
         // Anything else is a fault of the program. The player still meets the meteor rather than a crash,
         // but the fault is reported so that it cannot hide behind one.
         view.reportFault(e.what());
-        catastrophe(s, view);
+        return catastrophe(s, view);
     }
 }
 

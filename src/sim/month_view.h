@@ -1,7 +1,7 @@
 // How the business month talks to whatever shows it. The month computes: it makes every random draw and
-// writes every result into GameState, in the order of its steps. At fixed points it tells the view what
-// to show; the view paints, plays and never changes a value the month reads. screens/trading_screen.cpp
-// is the game's view; tests record the calls with views of their own.
+// writes every result into GameState, in the order of its steps, the story's verdict on a year included. At
+// fixed points it tells the view what to show; the view paints, plays and never changes a value the month
+// reads. screens/trading_screen.cpp is the game's view; tests record the calls with views of their own.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "state/game_state.h"
+#include "story/story_goal.h"
 
 namespace mirandel {
 
@@ -59,10 +60,12 @@ class MonthView {
     virtual void showTradingButtons() = 0;
     // After the 240th month: the thanks and THE END over the map.
     virtual void showEndOfOperation() = 0;
-    // A year end: the ranking has been made and is announced; then the story's goal is judged with the
-    // park's 0-based place in it.
+    // A year end: the ranking has been made and is announced.
     virtual void announceRanking() = 0;
-    virtual void checkStoryGoal(int position) = 0;
+    // The story's verdict on the year, told twice: while the state still holds the year it was judged on,
+    // and once the month has carried it out (a new stage, a new game, the cleared story).
+    virtual void showStoryVerdict(const StoryJudgement& j) = 0;
+    virtual void showStoryResult(const StoryJudgement& j) = 0;
     // The incident's message box on the map.
     virtual void showIncident(std::string_view message) = 0;
     // The meteor: the map goes dark, the status shows the money gone, the music stops.
@@ -95,7 +98,8 @@ class SilentMonthView : public MonthView {
     void showTradingButtons() override {}
     void showEndOfOperation() override {}
     void announceRanking() override {}
-    void checkStoryGoal(int) override {}
+    void showStoryVerdict(const StoryJudgement&) override {}
+    void showStoryResult(const StoryJudgement&) override {}
     void showIncident(std::string_view) override {}
     void showCatastrophe() override {}
     void showBankruptcy(std::string_view) override {}

@@ -191,7 +191,7 @@ void computeCustomersScore(GameState& s) {
     s.customersScore = kMostCustomers;
 }
 
-void runYearlyRanking(GameState& s, RandomSource& random, MonthView& view) {
+StoryJudgement runYearlyRanking(GameState& s, RandomSource& random, MonthView& view) {
     const int year = s.monthsElapsed / 12;
     random.reseedFromClock();
     rivalFigures(s, random, year);
@@ -218,7 +218,12 @@ void runYearlyRanking(GameState& s, RandomSource& random, MonthView& view) {
             s.rankHistory[k][y] = s.parkStats[k][std::size_t(q)];
     }
     view.announceRanking();
-    view.checkStoryGoal(q);
+    // The view shows the verdict over the year it was judged on before the verdict may end the game.
+    const StoryJudgement j = judgeStoryYear(s, q);
+    view.showStoryVerdict(j);
+    applyStoryJudgement(s, random, j);
+    view.showStoryResult(j);
+    return j;
 }
 
 }  // namespace mirandel

@@ -15,7 +15,7 @@ void computeCustomersScore(GameState& s);
 int popularityScore(const GameState& s);
 int assetsScore(const GameState& s);
 // At each year end: the rivals' figures, the player's scores, the table and the year's history line;
-// then the view announces it and judges the story's goal.
-void runYearlyRanking(GameState& s, RandomSource& random, MonthView& view);
+// then the view announces it, and the story's verdict on the park's place is shown and carried out.
+StoryJudgement runYearlyRanking(GameState& s, RandomSource& random, MonthView& view);
 
 }  // namespace mirandel

@@ -5,7 +5,9 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,11 @@
 #include "ranking_tables.h"
 #include "reference_picture.h"
 #include "save/progress_file.h"
+#include "screens/story_dialogue.h"
+#include "screens/story_screen.h"
+#include "sim/month_step.h"
+#include "state/state_fields.h"
 #include "state/text.h"
-#include "story/dialogue.h"
-#include "story/story_goal.h"
 #include "story/title_bonus.h"
 #include "ui/map_view.h"
 #include "ui/money_display.h"
@@ -163,6 +167,59 @@ TEST_F(Story, EachStageIsJudgedOnceAtItsCheckYear) {
                 break;
         }
         EXPECT_EQ(effects(), Sounds{});
+    }
+}
+
+// A generator that every reseed brings back to the same start, so that two runs of a month draw alike.
+class RepeatingRandom : public RandomSource {
+  public:
+    double next() override {
+        x_ = x_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(x_ >> 11) * 0x1.0p-53;
+    }
+    void reseedFromClock() override { x_ = 7; }
+
+  private:
+    std::uint64_t x_ = 7;
+};
+
+// The month carries the story's verdict out itself, so a story's year end leaves the game in the same state
+// whether the trading screen shows it or nothing does: all but what the screen itself keeps, the mode it
+// shows and the sound it played last.
+TEST_F(Story, AYearEndEndsTheSameWhicheverViewWatches) {
+    constexpr std::int64_t kTopAssets = 2'000'000'000'000;  // the most assets a park can score: first place
+    struct Case {
+        const char* name;
+        int gameMode, months;
+        std::int64_t fundsYen;
+        MonthEnd end;
+        int gameModeAfter;
+    };
+    const Case cases[] = {
+        {"stage 1 passed", 1, 12, kTopAssets, MonthEnd::Traded, 2},
+        {"stage 1 failed", 1, 12, 3'000'000, MonthEnd::GameOver, 1},
+        {"stage 2 not yet due", 2, 24, 3'000'000, MonthEnd::Traded, 2},
+        {"stage 3 cleared", 3, 60, kTopAssets, MonthEnd::StoryCleared, 3},
+        {"stage 3 failed", 3, 60, 3'000'000, MonthEnd::GameOver, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareYearEnd(c.gameMode, c.gameMode, c.months - 1);
+        state().funds = Currency::fromYen(c.fundsYen);
+        GameState unwatched = state();
+        unwatched.uiMode = 1;
+        RepeatingRandom shownDraws, unwatchedDraws;
+        TradingView shown(game());
+        SilentMonthView nobody;
+        EXPECT_EQ(runMonthStep(state(), shownDraws, shown), c.end);
+        EXPECT_EQ(runMonthStep(unwatched, unwatchedDraws, nobody), c.end);
+        EXPECT_EQ(unwatched.gameMode, c.gameModeAfter);
+        unwatched.uiMode = state().uiMode;
+        unwatched.soundId = state().soundId;
+        std::ostringstream a, b;
+        writeStateJson(state(), a);
+        writeStateJson(unwatched, b);
+        EXPECT_EQ(a.str(), b.str());
     }
 }
 

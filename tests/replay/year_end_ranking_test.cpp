@@ -59,10 +59,10 @@ class WatchedView : public TradingView {
         calls.emplace_back("announce");
         TradingView::announceRanking();
     }
-    void checkStoryGoal(int q) override {
+    void showStoryVerdict(const StoryJudgement& j) override {
         calls.emplace_back("goal");
-        position = q;
-        TradingView::checkStoryGoal(q);
+        position = j.position;
+        TradingView::showStoryVerdict(j);
     }
 };
 

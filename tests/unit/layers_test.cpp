@@ -1,11 +1,14 @@
-// The layers of src/ are its folders, and a file may include only from its own layer and the ones below:
-// state/ at the bottom, then ui/ (pure drawing) beside park/ and sim/ (the rules and the simulation), then
-// the screens, and control/ on top, which only the front ends call. The core never includes SDL.
+// The folders of src/ are layers, and a file may include only from its own folder and the folders the
+// table below allows it: the platform's interfaces at the bottom, then the state, the rules, the drawing,
+// the screens, the control, and the front ends on top. Only the window's front end includes SDL, and the
+// rules never include a font, picture or window library.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,27 +17,73 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Rule {
-    std::string_view folder;                   // files under src/<folder>
-    std::vector<std::string_view> forbidden;   // may not include from these folders
-    std::vector<std::string_view> exceptions;  // but may include these headers
+struct Layer {
+    std::string_view folder;               // files under src/<folder>
+    std::vector<std::string_view> mayUse;  // besides its own folder
 };
 
-const std::vector<Rule> kRules = {
-    {"state/", {"ui/", "park/", "sim/", "screens/", "story/", "save/", "control/", "frontends/"}, {}},
-    {"ui/", {"park/", "sim/", "screens/", "story/", "save/", "control/"}, {"park/catalogue.h"}},
-    {"sim/", {"ui/", "screens/", "story/", "save/", "control/"}, {}},
-    {"park/", {"control/"}, {}},
-    {"screens/", {"control/"}, {}},
-    {"story/", {"control/"}, {}},
-    {"save/", {"control/"}, {}},
+// Bottom to top; a folder may use the folders listed for it, never one above it.
+const std::vector<Layer> kLayers = {
+    {"platform/", {}},
+    {"state/", {"platform/"}},
+    {"park/", {"platform/", "state/"}},
+    {"story/", {"platform/", "state/", "park/"}},
+    {"sim/", {"platform/", "state/", "park/", "story/"}},
+    {"save/", {"platform/", "state/", "park/", "story/", "sim/"}},
+    {"ui/", {"platform/", "state/", "park/", "story/", "sim/", "save/"}},
+    {"screens/", {"platform/", "state/", "park/", "story/", "sim/", "save/", "ui/"}},
+    {"control/", {"platform/", "state/", "park/", "story/", "sim/", "save/", "ui/", "screens/"}},
+    {"frontends/common/", {"platform/", "state/", "park/", "story/", "sim/", "save/", "ui/", "screens/"}},
+    {"frontends/replay/",
+     {"platform/", "state/", "park/", "story/", "sim/", "save/", "ui/", "screens/", "control/",
+      "frontends/common/"}},
+    {"frontends/sdl/",
+     {"platform/", "state/", "park/", "story/", "sim/", "save/", "ui/", "screens/", "control/",
+      "frontends/common/"}},
 };
+
+// The rules' library links none of these, so no rule may include them.
+const std::vector<std::string_view> kRulesFolders = {"platform/", "state/", "park/",
+                                                     "story/",    "sim/",   "save/"};
+const std::vector<std::string_view> kLibrariesAboveTheRules = {"SDL", "ft2build.h", "freetype/",
+                                                               "fontconfig/", "png.h"};
 
 struct Include {
     std::string file;  // relative to src/
     std::string target;
     bool angled;
 };
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+const Layer* layerOf(std::string_view path) {
+    const Layer* best = nullptr;
+    for (const Layer& l : kLayers)
+        if (startsWith(path, l.folder) && (!best || l.folder.size() > best->folder.size())) best = &l;
+    return best;
+}
+
+// What is wrong with one include, or an empty text when nothing is.
+std::string fault(const Include& inc) {
+    const Layer* from = layerOf(inc.file);
+    if (!from) return inc.file + " lies in no layer";
+    const bool rules =
+        std::find(kRulesFolders.begin(), kRulesFolders.end(), from->folder) != kRulesFolders.end();
+    if (inc.angled) {
+        if (startsWith(inc.target, "SDL") && from->folder != "frontends/sdl/")
+            return inc.file + " includes <" + inc.target + ">";
+        for (std::string_view lib : kLibrariesAboveTheRules)
+            if (rules && startsWith(inc.target, lib)) return inc.file + " includes <" + inc.target + ">";
+        return {};
+    }
+    const Layer* to = layerOf(inc.target);
+    if (!to) return inc.file + " includes " + inc.target + ", which lies in no layer";
+    if (to == from) return {};
+    if (std::find(from->mayUse.begin(), from->mayUse.end(), to->folder) != from->mayUse.end()) return {};
+    return inc.file + " includes " + inc.target + " from above its layer";
+}
 
 std::vector<Include> includesOfTree(const fs::path& src) {
     static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
@@ -53,30 +102,48 @@ std::vector<Include> includesOfTree(const fs::path& src) {
 
 const fs::path kSourceTree = fs::path(MIRANDEL_SOURCE_DIR) / "src";
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 TEST(Layers, NoFileIncludesFromALayerAboveIt) {
     const std::vector<Include> includes = includesOfTree(kSourceTree);
     ASSERT_GT(includes.size(), 300u) << "the source tree was not found";
     for (const Include& inc : includes) {
-        if (inc.angled) continue;
-        for (const Rule& rule : kRules) {
-            if (!startsWith(inc.file, rule.folder)) continue;
-            bool allowed = true;
-            for (std::string_view f : rule.forbidden) allowed &= !startsWith(inc.target, f);
-            for (std::string_view e : rule.exceptions) allowed |= inc.target == e;
-            EXPECT_TRUE(allowed) << inc.file << " includes " << inc.target;
-        }
+        const std::string f = fault(inc);
+        EXPECT_TRUE(f.empty()) << f;
     }
 }
 
-TEST(Layers, OnlyTheSdlFrontEndIncludesSdl) {
-    for (const Include& inc : includesOfTree(kSourceTree)) {
-        if (startsWith(inc.file, "frontends/sdl/")) continue;
-        EXPECT_FALSE(startsWith(inc.target, "SDL")) << inc.file << " includes " << inc.target;
+// Every folder of the tree is a layer of the table, and every layer of the table holds code.
+TEST(Layers, TheTableNamesEveryFolder) {
+    std::set<std::string> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(kSourceTree))
+        if (entry.is_regular_file()) {
+            const std::string file = fs::relative(entry.path(), kSourceTree).generic_string();
+            EXPECT_NE(layerOf(file), nullptr) << file << " lies in no layer";
+            if (const Layer* l = layerOf(file)) folders.insert(std::string(l->folder));
+        }
+    for (const Layer& l : kLayers)
+        EXPECT_TRUE(folders.count(std::string(l.folder))) << l.folder << " is empty";
+}
+
+// An include planted in each folder from every folder above it is caught, and one from below is not.
+TEST(Layers, APlantedUpwardIncludeIsCaughtInEveryFolder) {
+    for (std::size_t i = 0; i < kLayers.size(); ++i) {
+        const std::string file = std::string(kLayers[i].folder) + "planted.cpp";
+        for (std::size_t j = 0; j < kLayers.size(); ++j) {
+            const std::string target = std::string(kLayers[j].folder) + "planted.h";
+            const bool below = j == i || std::find(kLayers[i].mayUse.begin(), kLayers[i].mayUse.end(),
+                                                   kLayers[j].folder) != kLayers[i].mayUse.end();
+            EXPECT_EQ(fault({file, target, false}).empty(), below) << file << " -> " << target;
+            // The table reads bottom to top: nothing may use a folder listed after it.
+            if (j > i) {
+                EXPECT_FALSE(below) << kLayers[i].folder << " uses " << kLayers[j].folder;
+            }
+        }
+        const bool sdl = kLayers[i].folder == "frontends/sdl/";
+        EXPECT_EQ(fault({file, "SDL.h", true}).empty(), sdl) << file;
     }
+    EXPECT_FALSE(fault({"sim/planted.cpp", "ft2build.h", true}).empty());
+    EXPECT_FALSE(fault({"save/planted.cpp", "png.h", true}).empty());
+    EXPECT_TRUE(fault({"ui/planted.cpp", "png.h", true}).empty());
 }
 
 }  // namespace

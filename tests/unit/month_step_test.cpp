@@ -56,7 +56,8 @@ class RecordingView : public MonthView {
     void showTradingButtons() override { call("showTradingButtons"); }
     void showEndOfOperation() override { call("showEndOfOperation"); }
     void announceRanking() override { call("announceRanking"); }
-    void checkStoryGoal(int) override { call("checkStoryGoal"); }
+    void showStoryVerdict(const StoryJudgement&) override { call("checkStoryGoal"); }
+    void showStoryResult(const StoryJudgement&) override {}
     void showIncident(std::string_view message) override { call("showIncident " + std::string(message)); }
     void showCatastrophe() override { call("showCatastrophe"); }
     void showBankruptcy(std::string_view) override { call("showBankruptcy"); }
@@ -111,9 +112,9 @@ TEST(MonthStep, ARefusedMonthShowsNothingButItsStart) {
     s.admissionFee = 0;
     ZeroRandom random;
     RecordingView view(s);
-    runMonthStep(s, random, view);
+    // Back to construction: the month says so, and the trading screen sets the mode from it.
+    EXPECT_EQ(runMonthStep(s, random, view), MonthEnd::Refused);
     EXPECT_EQ(view.calls, Calls{"beginMonth"});
-    EXPECT_EQ(s.uiMode, 4);
 }
 
 struct Failure {

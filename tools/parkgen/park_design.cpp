@@ -10,10 +10,11 @@
 #include <iterator>
 #include <sstream>
 
-#include "frontends/replay/replay.h"
 #include "park/catalogue.h"
-#include "screens/trading_screen.h"
+#include "sim/development.h"
+#include "sim/month_step.h"
 #include "sim/road_access.h"
+#include "state/scripted_random.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
 #include "story/level_gate.h"
@@ -237,11 +238,12 @@ SavedPark buildPark(const ParkDesign& d) {
     const Layout layout = layOut(d);
     checkLayout(d, layout);
 
-    ReplaySession session;
-    session.random().seed(d.seed);
-    if (!session.start()) throw DesignError(d.source + ": the game did not start");
-    Game& g = session.game();
-    GameState& s = g.s;
+    // The parks are traded by the rules alone: no window, font or sound is needed to make one.
+    DeterministicClock clock;
+    ScriptedRandom random(clock);
+    random.seed(d.seed);
+    SilentMonthView view;
+    GameState s;
     newGame(s);
     // Trading runs in free build so that no story goal ends the game on the way; the mode is set after.
     s.gameMode = 4;
@@ -252,18 +254,20 @@ SavedPark buildPark(const ParkDesign& d) {
     s.funds = d.funds;
     s.admissionFee = static_cast<Short>(d.fee);
     for (int i = 0; i < 4; ++i) s.staffCount[i] = static_cast<Byte>(d.staff[i]);
-    s.uiMode = mode::kTrading;
     for (int month = 1; month <= d.trade; ++month) {
         const Currency before = s.funds;
-        if (month > 1) monthStartReset(g);
+        if (month > 1) clearMonthOrders(s);
         for (int i = 0; i < 4; ++i) s.adCount[i] = static_cast<Byte>(d.ads[i]);
-        tradeMonth(g);
+        const MonthEnd end = runMonthStep(s, random, view);
         if (trace) traceMonth(d, s);
-        if (s.uiMode != mode::kTrading || s.monthsElapsed != month)
+        if (end != MonthEnd::Traded || s.monthsElapsed != month)
             throw DesignError(d.source + ": the park did not get through month " + std::to_string(month) +
                               " (refused, bankrupt or the catastrophe) with " + before.text() + " yen");
     }
-    goToConstruction(g);
+    // Back to construction, as the player leaves trading.
+    s.uiMode = mode::kMainMenu;
+    clearMonthOrders(s);
+    checkDevelopment(s);
 
     // An incident may have destroyed facilities; the park is shown as designed.
     for (int x = 0; x < kMapSize; ++x)

@@ -1,5 +1,5 @@
 // The investor's dialogues. Each is drawn whole at once and stays on the map until the map is next redrawn.
-#include "story/dialogue.h"
+#include "screens/story_dialogue.h"
 
 #include <span>
 

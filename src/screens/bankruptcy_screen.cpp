@@ -1,5 +1,5 @@
 // The bankruptcy screen: a dark box with "破産！" and its drop shadow.
-#include "story/bankruptcy.h"
+#include "screens/bankruptcy_screen.h"
 
 #include "ui/draw.h"
 #include "ui/map_view.h"
