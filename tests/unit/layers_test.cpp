@@ -1,6 +1,7 @@
 // The layers of src/ are its folders, and a file may include only from its own layer and the ones below:
 // state/ at the bottom, then ui/ (pure drawing) beside park/ and sim/ (the rules and the simulation), then
-// the screens, and control/ on top, which only the front ends call. The core never includes SDL.
+// the screens, and control/ on top, which only the front ends call. The construction rules of park/ never
+// paint or play a sound, so they include nothing of the presentation. The core never includes SDL.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +25,7 @@ const std::vector<Rule> kRules = {
     {"state/", {"ui/", "park/", "sim/", "screens/", "story/", "save/", "control/", "frontends/"}, {}},
     {"ui/", {"park/", "sim/", "screens/", "story/", "save/", "control/"}, {"park/catalogue.h"}},
     {"sim/", {"ui/", "screens/", "story/", "save/", "control/"}, {}},
-    {"park/", {"control/"}, {}},
+    {"park/", {"ui/", "screens/", "control/", "frontends/"}, {}},
     {"screens/", {"control/"}, {}},
     {"story/", {"control/"}, {}},
     {"save/", {"control/"}, {}},
