@@ -4,8 +4,8 @@
 #include "control/entry_points.h"
 #include "control/screen_table.h"
 #include "park/placement.h"
-#include "park/placement_menu.h"
 #include "save/collection_list.h"
+#include "screens/placement_menu_screen.h"
 #include "screens/trading_screen.h"
 #include "state/ui_mode.h"
 #include "ui/main_menu.h"
@@ -43,7 +43,7 @@ void onPanelPress(Game& g, MouseButton b, double x, double y) {
     if (mode::isPlacementTab(m) && kNextButton.contains(x, y)) return nextPlacementTab(g);
     // An undo that cannot be made leaves the press to the screen, where the row matches nothing.
     if (mode::isPlacementTab(m) && kUndoButton.contains(x, y) && canUndoPlacement(g.s))
-        return undoPlacement(g);
+        return undoLastPlacement(g);
     if (const Screen* screen = screenOwning(m); screen && screen->onPanelPress) screen->onPanelPress(g, p);
 }
 

@@ -4,18 +4,18 @@
 #include <array>
 
 #include "control/title_screen.h"
-#include "park/inspection.h"
-#include "park/placement_menu.h"
-#include "park/type_choice.h"
 #include "save/name_entry.h"
 #include "save/save_menu.h"
 #include "screens/event_chooser.h"
 #include "screens/finance_screen.h"
+#include "screens/inspection_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/meeting_screen.h"
+#include "screens/placement_menu_screen.h"
 #include "screens/ranking_screen.h"
 #include "screens/survey_screen.h"
 #include "screens/trading_screen.h"
+#include "screens/type_choice_screen.h"
 
 namespace mirandel {
 

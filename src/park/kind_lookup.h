@@ -3,13 +3,13 @@
 #pragma once
 
 #include "park/catalogue.h"
-#include "ui/game.h"
+#include "state/game_state.h"
 
 namespace mirandel {
 
-inline const KindInfo& lookUpKind(Game& g, int kind) {
+inline const KindInfo& lookUpKind(GameState& s, int kind) {
     const KindInfo& k = kindInfo(kind);
-    g.s.kindLevel = static_cast<Byte>(k.level);
+    s.kindLevel = static_cast<Byte>(k.level);
     return k;
 }
 

@@ -7,9 +7,7 @@
 #include "park/kind_lookup.h"
 #include "park/type_choice.h"
 #include "state/shared_fields.h"
-#include "ui/map_view.h"
-#include "ui/media.h"
-#include "ui/money_display.h"
+#include "state/ui_mode.h"
 
 namespace mirandel {
 
@@ -45,8 +43,10 @@ void restoreUndoWindow(GameState& s, int cx, int cy) {
             if (onMap(cx + dx - 1, cy + dy - 1)) s.tileMap[cx + dx - 1][cy + dy - 1] = undoWindow(s, dx, dy);
 }
 
-bool opensTypeChoice(int kind, int months) {
-    return (kind == kinds::kRestaurant && months > 18) || (kind == kinds::kShop && months > 24);
+PlacementOutcome refused(PlacementRefusal why) {
+    PlacementOutcome outcome;
+    outcome.refusal = why;
+    return outcome;
 }
 
 Cell undoAnchor(const GameState& s) {
@@ -58,6 +58,7 @@ Cell undoAnchor(const GameState& s) {
 // the currency's range); such an undo is refused like any other press that is not allowed.
 struct UndoResult {
     Byte fee;
+    Currency refund;
     Currency funds;
 };
 
@@ -67,7 +68,8 @@ std::optional<UndoResult> undoResult(const GameState& s) {
     const int kind = s.tileMap[a.x][a.y];
     if (kind == 0) return std::nullopt;
     try {
-        return UndoResult{toByte(s.undoFee), s.funds + facilityCost(kind)};
+        const Currency refund = facilityCost(kind);
+        return UndoResult{toByte(s.undoFee), refund, s.funds + refund};
     } catch (const OverflowError&) {
         return std::nullopt;
     } catch (const UnknownKindError&) {
@@ -77,19 +79,18 @@ std::optional<UndoResult> undoResult(const GameState& s) {
 
 }  // namespace
 
-void placeFacility(Game& g, int cx, int cy) {
-    GameState& s = g.s;
+PlacementOutcome placeFacility(GameState& s, int cx, int cy) {
     const int k = s.selection;
     // Only a kind from a menu can be built; an empty selection builds nothing.
-    if (k < 1 || k > kKindCount) return;
-    const KindInfo& info = lookUpKind(g, k);
+    if (k < 1 || k > kKindCount) return refused(PlacementRefusal::kNoKind);
+    const KindInfo& info = lookUpKind(s, k);
     const Currency cost = facilityCost(k);
     const Footprint f = info.footprint;
-    if (cost > s.funds || !fits(f, cx, cy) || coversGate(f, cx, cy)) return;
-    playSound(g, 2);
+    if (cost > s.funds) return refused(PlacementRefusal::kFunds);
+    if (!fits(f, cx, cy)) return refused(PlacementRefusal::kMapEdge);
+    if (coversGate(f, cx, cy)) return refused(PlacementRefusal::kOverGate);
     saveUndoWindow(s, cx, cy);
     s.funds -= cost;
-    drawStatus(g);
     s.undoVisitors = s.tileVisitors[cx][cy];
     s.undoFee = s.tileFee[cx][cy];
     s.undoTile = static_cast<Byte>(cy * 16 + cx);
@@ -108,8 +109,9 @@ void placeFacility(Game& g, int cx, int cy) {
         s.tileMap[cx][cy + 1] = static_cast<Byte>(k + 120);
         s.tileMap[cx + 1][cy + 1] = static_cast<Byte>(k + 180);
     }
-    redrawMap(g);
-    if (opensTypeChoice(k, s.monthsElapsed)) openTypeChoice(g, cx, cy);
+    const bool typeChoice = typeChoiceOpens(k, s.monthsElapsed);
+    if (typeChoice) s.uiMode = mode::kTypeChoice;
+    return {PlacementRefusal::kNone, cost, typeChoice};
 }
 
 void clearFacilityAt(GameState& s, int x, int y) {
@@ -148,22 +150,19 @@ bool canUndoPlacement(const GameState& s) {
     return undoResult(s).has_value();
 }
 
-void undoPlacement(Game& g) {
-    GameState& s = g.s;
+UndoOutcome undoPlacement(GameState& s) {
     const std::optional<UndoResult> undo = undoResult(s);
-    if (!undo) return;
-    const auto [cx, cy] = undoAnchor(s);
-    playSound(g, 1);
-    s.tileVisitors[cx][cy] = s.undoVisitors;
-    s.tileFee[cx][cy] = undo->fee;
+    if (!undo) return {};
+    const Cell a = undoAnchor(s);
+    s.tileVisitors[a.x][a.y] = s.undoVisitors;
+    s.tileFee[a.x][a.y] = undo->fee;
     // The anchor still holds what was placed, or the type chosen for it afterwards.
-    s.selection = s.tileMap[cx][cy];
-    lookUpKind(g, s.selection);
+    s.selection = s.tileMap[a.x][a.y];
+    lookUpKind(s, s.selection);
     s.funds = undo->funds;
-    drawStatus(g);
     s.undoAvailable = 0;
-    restoreUndoWindow(s, cx, cy);
-    redrawMap(g);
+    restoreUndoWindow(s, a.x, a.y);
+    return {true, a, undo->refund};
 }
 
 }  // namespace mirandel

@@ -3,11 +3,10 @@
 #include <array>
 #include <optional>
 
-#include "park/catalogue.h"
-#include "park/placement_menu.h"
+#include "park/kind_lookup.h"
+#include "park/placement_tabs.h"
 #include "state/arith.h"
 #include "state/ui_mode.h"
-#include "ui/media.h"
 
 namespace mirandel {
 
@@ -77,9 +76,9 @@ std::optional<int> pickColumn(const RightColumn& c, double x, double y, int Y) {
 
 }  // namespace
 
-void pickInPlacementMenu(Game& g, double x, double y, bool rightButton) {
-    const int tab = g.s.uiMode;
-    if (!mode::isPlacementTab(tab)) return;
+PlacementPick pickInPlacementMenu(GameState& s, double x, double y) {
+    const int tab = s.uiMode;
+    if (!mode::isPlacementTab(tab)) return {};
     const TabPicks& t = kTabs[std::size_t(mode::tabLevel(tab) - 1)];
     const int X = static_cast<int>(roundHalfEven(x));
     const int Y = static_cast<int>(roundHalfEven(y));
@@ -87,12 +86,12 @@ void pickInPlacementMenu(Game& g, double x, double y, bool rightButton) {
     if (!t.column.onlyIfRowsMissed || !kind) {
         if (std::optional<int> k = pickColumn(t.column, x, y, Y)) kind = k;
     }
-    if (!kind) return;
-    playSound(g, 2);
+    if (!kind) return {};
     // A kind that development has not unlocked is heard but not taken. L1 and L2 have no such kinds.
-    if (mode::tabLevel(tab) > 2 && g.s.devStage < kindInfo(*kind).unlockStage) return;
-    g.s.selection = static_cast<Byte>(*kind);
-    showKindChoice(g, rightButton);
+    if (!kindUnlocked(s, *kind)) return {true, false, *kind};
+    s.selection = static_cast<Byte>(*kind);
+    lookUpKind(s, *kind);
+    return {true, true, *kind};
 }
 
 }  // namespace mirandel

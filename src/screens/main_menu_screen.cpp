@@ -1,12 +1,13 @@
 // The main menu's presses, the header's stage box among them.
 #include "screens/main_menu_screen.h"
 
-#include "park/inspection.h"
-#include "park/placement_menu.h"
+#include "park/placement_tabs.h"
 #include "save/name_entry.h"
 #include "save/save_menu.h"
 #include "screens/finance_screen.h"
+#include "screens/inspection_screen.h"
 #include "screens/meeting_screen.h"
+#include "screens/placement_menu_screen.h"
 #include "screens/story_screen.h"
 #include "screens/survey_screen.h"
 #include "screens/trading_screen.h"
@@ -25,10 +26,10 @@ namespace {
 template <Byte Tab>
 void openTab(Game& g) {
     if (!isLevelAllowed(g.s, mode::tabLevel(Tab))) return;
-    g.s.uiMode = Tab;
+    selectPlacementTab(g.s, Tab);
     playSound(g, 1);
     clearCommandArea(g);
-    openPlacementTab(g, Tab);
+    showPlacementTab(g);
 }
 
 void renamePark(Game& g) {

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "park/construction_return.h"
 #include "screens/bankruptcy_screen.h"
 #include "screens/story_dialogue.h"
 #include "screens/story_screen.h"
-#include "sim/development.h"
 #include "sim/month_step.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
@@ -230,16 +230,16 @@ void continueBusiness(Game& g) {
 }
 
 void goToConstruction(Game& g) {
-    g.s.uiMode = mode::kMainMenu;
+    const ConstructionReturn back = returnToConstruction(g.s);
     playSound(g, 1);
-    monthStartReset(g);
+    drawMonthlyReport(g);
     fillBox(g.surf.P2, 5, 116, 137, 272, kOliveBrown);
     stopMusic(g);
     startMusic(g);
     redrawMap(g);
     drawHeader(g);
     drawMainMenu(g);
-    if (checkDevelopment(g.s)) announceDevelopment(g);
+    if (back.newDevelopmentStage) announceDevelopment(g);
 }
 
 bool pressTradingButton(Game& g, const Press& p) {

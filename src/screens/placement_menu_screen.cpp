@@ -1,12 +1,16 @@
-// Drawing the placement tabs and showing the chosen kind. Icons stay hidden until development unlocks them.
-#include "park/placement_menu.h"
+// Drawing the placement tabs and showing the chosen kind, and what the tabs' presses sound and paint. Icons
+// stay hidden until development unlocks them. Which kind a press picks, what building and undoing change,
+// and which tab NEXT opens are the park's and the story's rules.
+#include "screens/placement_menu_screen.h"
 
 #include <array>
 #include <span>
 
-#include "park/inspection.h"
-#include "park/kind_lookup.h"
+#include "park/catalogue.h"
 #include "park/placement.h"
+#include "park/placement_tabs.h"
+#include "screens/inspection_screen.h"
+#include "screens/type_choice_screen.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
 #include "story/level_gate.h"
@@ -85,7 +89,7 @@ std::span<const Icon> iconsOf(int tab) {
 }
 
 void copySprite(Game& g, Surface& dest, int kind, int x, int y) {
-    paintKindSprite(dest, g.surf.P3, lookUpKind(g, kind), x, y);
+    paintKindSprite(dest, g.surf.P3, kindInfo(kind), x, y);
 }
 
 void drawMenu(Game& g, int tab) {
@@ -103,7 +107,7 @@ void drawMenu(Game& g, int tab) {
     drawButton(g, 157, "    設置取り消し");
     fillBox(p, 7, 316, 69, 69, kDarkBlue);
     for (const Icon& icon : iconsOf(tab))
-        if (g.s.devStage >= kindInfo(icon.kind).unlockStage) copySprite(g, p, icon.kind, icon.x, icon.y);
+        if (kindUnlocked(g.s, icon.kind)) copySprite(g, p, icon.kind, icon.x, icon.y);
 }
 
 // The card shows the restaurant and the shop as a whole in the others tab: their type comes later.
@@ -136,36 +140,53 @@ void showKindChoice(Game& g, bool card) {
         redrawMap(g);
     }
     fillBox(g.surf.P2, 8, 317, 67, 67, kDarkBlue);
-    const KindInfo& k = lookUpKind(g, kind);
+    const KindInfo& k = kindInfo(kind);
     copySprite(g, g.surf.P2, kind, k.footprint == kOneCell ? 27 : 12, k.footprint == kTwoByTwo ? 321 : 336);
     g.pf.frontEnd->present();
 }
 
-void openPlacementTab(Game& g, int tab) {
-    g.s.uiMode = static_cast<Byte>(tab);
-    drawMenu(g, tab);
-    g.s.selection = static_cast<Byte>(iconsOf(tab).front().kind);
+void showPlacementTab(Game& g) {
+    drawMenu(g, g.s.uiMode);
     showKindChoice(g, false);
 }
 
 void nextPlacementTab(Game& g) {
     playSound(g, 2);
-    const int tab = placementTabAfter(g.s, g.s.uiMode);
+    selectPlacementTab(g.s, placementTabAfter(g.s, g.s.uiMode));
     redrawMap(g);
-    openPlacementTab(g, tab);
+    showPlacementTab(g);
+}
+
+void undoLastPlacement(Game& g) {
+    if (!undoPlacement(g.s).accepted) return;
+    playSound(g, 1);
+    drawStatus(g);
+    redrawMap(g);
 }
 
 namespace {
 
 void onTabPanelPress(Game& g, const Press& p) {
-    pickInPlacementMenu(g, p.x, p.y, g.s.rightButton == 1);
+    const PlacementPick pick = pickInPlacementMenu(g.s, p.x, p.y);
+    if (!pick.hit) return;
+    playSound(g, 2);
+    if (pick.taken) showKindChoice(g, g.s.rightButton == 1);
+}
+
+void buildAt(Game& g, Cell cell) {
+    const PlacementOutcome placed = placeFacility(g.s, cell.x, cell.y);
+    if (!placed.accepted()) return;
+    playSound(g, 2);
+    drawStatus(g);
+    redrawMap(g);
+    if (placed.opensTypeChoice) openTypeChoice(g, cell);
 }
 
 void onTabMapPress(Game& g, const Press& p, Cell cell) {
     if (p.right())
         openInspection(g, cell.x, cell.y);
     else
-        placeFacility(g, cell.x, cell.y);
+        buildAt(g, cell);
 }
 
 }  // namespace

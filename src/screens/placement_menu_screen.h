@@ -11,12 +11,12 @@ namespace mirandel {
 constexpr Rect kNextButton{68, 135, 117, 149};        // NEXT
 constexpr Rect kUndoButton{-kOpen, 157, kOpen, 171};  // "    設置取り消し", at any x of the panel's width
 
-// Sets uiMode to the tab, draws its menu and chooses its first kind.
-void openPlacementTab(Game& g, int tab);
+// Draws the menu of the tab in uiMode and shows the kind it chose, once the tab has been opened.
+void showPlacementTab(Game& g);
 // The NEXT button: the following tab the story allows, with the map redrawn.
 void nextPlacementTab(Game& g);
-// A panel press on the tab's icons, in the menu's own pixels; the right button also shows the kind's card.
-void pickInPlacementMenu(Game& g, double x, double y, bool rightButton);
+// The undo row, once it is known that there is a placement to take back.
+void undoLastPlacement(Game& g);
 // The chosen kind in the preview box; with the card on the map after a right click.
 void showKindChoice(Game& g, bool card);
 
