@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "control/title_screen.h"
 #include "park/inspection.h"
 #include "park/placement_menu.h"
 #include "park/type_choice.h"
@@ -15,6 +14,7 @@
 #include "screens/meeting_screen.h"
 #include "screens/ranking_screen.h"
 #include "screens/survey_screen.h"
+#include "screens/title_screen.h"
 #include "screens/trading_screen.h"
 
 namespace mirandel {

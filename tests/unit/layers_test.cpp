@@ -27,6 +27,8 @@ const std::vector<Rule> kRules = {
     {"park/", {"control/"}, {}},
     {"screens/", {"control/"}, {}},
     {"story/", {"control/"}, {}},
+    // The title's rules already stand where every rule will: below the drawing and the sound.
+    {"story/title_bonus", {"ui/", "screens/", "control/", "frontends/"}, {}},
     {"save/", {"control/"}, {}},
 };
 
