@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "control/title_screen.h"
 #include "save/name_entry.h"
 #include "save/save_menu.h"
 #include "screens/event_chooser.h"
@@ -14,6 +13,7 @@
 #include "screens/placement_menu_screen.h"
 #include "screens/ranking_screen.h"
 #include "screens/survey_screen.h"
+#include "screens/title_screen.h"
 #include "screens/trading_screen.h"
 #include "screens/type_choice_screen.h"
 

@@ -1,11 +1,12 @@
-// The event chooser. Its rows are none and the two offers; an offer the funds cannot pay for cannot be
-// highlighted. OK stores the plan, marked as a repeat when it is last month's event again, and goes back
-// to the meeting; nothing is paid until the month runs.
+// The event chooser as the player sees it: the box, the two offers with their costs and the row frames.
+// Which row may be highlighted and what OK stores are the meeting's rules; nothing is paid until the month
+// runs.
 #include "screens/event_chooser.h"
 
 #include <string>
 
 #include "sim/events.h"
+#include "sim/management.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
 #include "ui/draw.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int kBoxRight = 182 + 295;  // descriptions wider than the box are cut at its edge
 constexpr int kRowFrameY[] = {263, 281, 318};
 constexpr Rect kOkButton{380, 246, 436, 262};
-constexpr int kEventPlanRow = 11;  // the meeting's row that opened the chooser
 
 // The event offered in row 1 or 2.
 int offerOf(const GameState& s, int row) {
@@ -47,37 +47,22 @@ void drawOffer(Surface& m, int event, int y) {
 }
 
 void pressOk(Game& g) {
-    GameState& s = g.s;
+    confirmEventPlan(g.s);
     playSound(g, 2);
-    s.uiMode = mode::kMeeting;
     redrawMap(g);
-    if (s.selection == 0) {
-        s.parkFlags[2] = 0;
-    } else {
-        const int e = offerOf(s, s.selection);
-        // Choosing the plan already made keeps it as it is; last month's event again carries the mark.
-        if (e != s.parkFlags[2] % kRepeatMark)
-            s.parkFlags[2] = static_cast<Byte>(e == s.parkFlags[5] % kRepeatMark ? e + kRepeatMark : e);
-    }
-    s.selection = kEventPlanRow;
 }
 
 void pressList(Game& g, double y) {
-    GameState& s = g.s;
     int row;
     if (y < 278)
         row = 0;
     else if (y > 318)
         row = 2;
-    else if (y > 281 && y < 296 && s.monthsElapsed != 0)
+    else if (y > 281 && y < 296)
         row = 1;
     else
-        return;  // between the rows, or the empty first offer of the first month
-    if (row != 0) {
-        const Long cost = eventCost(recordOf(offerOf(s, row)));
-        if (Currency::fromYen(static_cast<std::int64_t>(cost) * 10'000) > s.funds) return;
-    }
-    s.selection = static_cast<Byte>(row);
+        return;  // between the rows
+    if (!selectEventRow(g.s, row).accepted) return;
     playSound(g, 2);
     drawRowFrames(g);
 }
@@ -91,10 +76,8 @@ void onChooserMapPress(Game& g, const Press& p, Cell) {
 
 }  // namespace
 
-void openEventChooser(Game& g) {
+void drawEventChooser(Game& g) {
     Surface& m = g.surf.P1;
-    g.s.uiMode = mode::kEventChooser;
-    g.s.selection = 0;
     fillBox(m, 182, 242, 295, 112, kDarkBlue);
     setTextColour(m, kYellow);
     printAt(m, 201, 248, "＜イベント案＞");

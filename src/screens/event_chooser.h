@@ -6,8 +6,9 @@
 
 namespace mirandel {
 
-// Draws the chooser over the map with "イベントはなし" highlighted, whatever the plan is.
-void openEventChooser(Game& g);
+// Draws the chooser over the map, the meeting's rules having opened it on "イベントはなし" whatever the
+// plan is.
+void drawEventChooser(Game& g);
 
 extern const Screen kEventChooserScreen;
 

@@ -1,6 +1,5 @@
-// The management meeting. Each selectable row is one line of a table: the field it edits, its limit, what
-// one unit costs when the funds cap it, and where its highlight and value sit. Nothing is paid here; the
-// business month charges what the meeting has set.
+// The management meeting as the player sees it: the labels, the step bar, each row's highlight and value
+// box. What a press changes, and what it may not, is decided by the meeting's rules.
 #include "screens/meeting_screen.h"
 
 #include <array>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "screens/event_chooser.h"
+#include "sim/management.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
 #include "ui/draw.h"
@@ -36,62 +36,27 @@ struct ValueBox {
     int textX;
 };
 
+// Where each row's highlight and value sit; what the values may be is the rules' business.
 struct MeetingRow {
     int highlightY;
-    int (*get)(const GameState& s);  // nullptr for the event-plan row, which has no value
-    void (*set)(GameState& s, int v);
-    int maximum;
-    std::int64_t unitCost;  // yen of one unit when the funds cap the row, 0 when they do not
     Shown shown;
-    ValueBox box;
+    ValueBox box;  // none for the event-plan row, which has no value
 };
 
-template <std::size_t K>
-int staff(const GameState& s) {
-    return s.staffCount[K];
-}
-template <std::size_t K>
-void setStaff(GameState& s, int v) {
-    s.staffCount[K] = static_cast<Byte>(v);
-}
-template <std::size_t K>
-int orders(const GameState& s) {
-    return s.adCount[K];
-}
-template <std::size_t K>
-void setOrders(GameState& s, int v) {
-    s.adCount[K] = static_cast<Byte>(v);
-}
-
-constexpr int kCountMax = 100;
-
 // Rows 1..11 at [row - 1].
-constexpr std::array<MeetingRow, 11> kRows = {{
-    {162,
-     [](const GameState& s) -> int { return s.admissionFee; },
-     [](GameState& s, int v) { s.admissionFee = static_cast<Short>(v); },
-     3000,
-     0,
-     Shown::Yen,
-     {71, 163, 30, 72}},
-    {179,
-     [](const GameState& s) -> int { return s.devBudget; },
-     [](GameState& s, int v) { s.devBudget = v; },
-     kCountMax,
-     50'000,
-     Shown::ManYen,
-     {75, 180, 62, 86}},
-    {213, &staff<0>, &setStaff<0>, kCountMax, 0, Shown::Count, {85, 214, 30, 86}},
-    {230, &staff<1>, &setStaff<1>, kCountMax, 0, Shown::Count, {85, 231, 30, 86}},
-    {247, &staff<2>, &setStaff<2>, kCountMax, 0, Shown::Count, {85, 248, 30, 86}},
-    {264, &staff<3>, &setStaff<3>, kCountMax, 0, Shown::Count, {85, 265, 30, 86}},
-    {298, &orders<0>, &setOrders<0>, kCountMax, 10'000'000, Shown::Count, {105, 299, 30, 106}},
-    {315, &orders<1>, &setOrders<1>, kCountMax, 6'500'000, Shown::Count, {105, 316, 30, 106}},
-    {332, &orders<2>, &setOrders<2>, kCountMax, 3'500'000, Shown::Count, {105, 333, 30, 106}},
-    {349, &orders<3>, &setOrders<3>, kCountMax, 1'200'000, Shown::Count, {105, 350, 30, 106}},
-    {366, nullptr, nullptr, 0, 0, Shown::Count, {}},
+constexpr std::array<MeetingRow, kEventPlanRow> kRows = {{
+    {162, Shown::Yen, {71, 163, 30, 72}},
+    {179, Shown::ManYen, {75, 180, 62, 86}},
+    {213, Shown::Count, {85, 214, 30, 86}},
+    {230, Shown::Count, {85, 231, 30, 86}},
+    {247, Shown::Count, {85, 248, 30, 86}},
+    {264, Shown::Count, {85, 265, 30, 86}},
+    {298, Shown::Count, {105, 299, 30, 106}},
+    {315, Shown::Count, {105, 316, 30, 106}},
+    {332, Shown::Count, {105, 333, 30, 106}},
+    {349, Shown::Count, {105, 350, 30, 106}},
+    {366, Shown::Count, {}},
 }};
-constexpr int kEventPlanRow = 11;
 
 const MeetingRow& rowOf(int row) {
     return kRows[static_cast<std::size_t>(row - 1)];
@@ -110,9 +75,9 @@ int stepAt(double x) {
     return -10;
 }
 
-std::string valueText(const GameState& s, const MeetingRow& r) {
-    const int v = r.get(s);
-    switch (r.shown) {
+std::string valueText(const GameState& s, int row) {
+    const int v = meetingValue(s, row);
+    switch (rowOf(row).shown) {
         case Shown::Yen:
             return std::to_string(v * 10);
         case Shown::ManYen:
@@ -127,17 +92,17 @@ std::string valueText(const GameState& s, const MeetingRow& r) {
 void drawValues(Game& g) {
     Surface& p = g.surf.P2;
     setTextColour(p, kWhite);
-    for (const MeetingRow& r : kRows) {
-        if (r.get == nullptr) continue;
-        fillBox(p, r.box.x, r.box.y, r.box.w, 12, kOliveBrown);
+    for (int row = 1; row <= kValueRows; ++row) {
+        const ValueBox& b = rowOf(row).box;
+        fillBox(p, b.x, b.y, b.w, 12, kOliveBrown);
         // The boxes are not widened for long numbers; what does not fit stays inside.
-        printAt(p, r.box.textX, r.box.y, valueText(g.s, r), r.box.x + r.box.w);
+        printAt(p, b.textX, b.y, valueText(g.s, row), b.x + b.w);
     }
 }
 
-void drawHighlight(Game& g) {
+void drawHighlight(Game& g, int selected) {
     for (int row = 1; row <= static_cast<int>(kRows.size()); ++row)
-        frameBox(g.surf.P2, 8, rowOf(row).highlightY, 131, 14, row == g.s.selection ? kYellow : kOliveBrown);
+        frameBox(g.surf.P2, 8, rowOf(row).highlightY, 131, 14, row == selected ? kYellow : kOliveBrown);
 }
 
 void drawMeeting(Game& g) {
@@ -155,45 +120,37 @@ void drawMeeting(Game& g) {
         printAt(p, 10, 164 + 17 * i,
                 midChars(kLabels, static_cast<std::size_t>(kPieceLength * i + 1), kPieceLength));
     printAt(p, 27, 139, "増 微増 微減 減");
-    g.s.selection = 1;
-    drawHighlight(g);
+    drawHighlight(g, g.s.selection);
     drawValues(g);
 }
 
-void stepValue(Game& g, double x) {
-    GameState& s = g.s;
-    if (s.selection < 1 || s.selection >= kEventPlanRow) return;
-    const MeetingRow& r = rowOf(s.selection);
-    std::int64_t n = static_cast<std::int64_t>(r.get(s)) + stepAt(x);
-    // What the funds cannot pay for is cut back to what they can, whichever way the step went.
-    if (r.unitCost != 0 && Currency::fromYen(n * r.unitCost) > s.funds) n = s.funds.roundedYen() / r.unitCost;
-    if (n < 0 || n > r.maximum) return;
-    r.set(s, static_cast<int>(n));
+void pressStep(Game& g, double x) {
+    if (!stepMeetingRow(g.s, stepAt(x)).accepted) return;
     playSound(g, 2);
     drawValues(g);
 }
 
-void chooseRow(Game& g, double y) {
+void pressRow(Game& g, double y) {
     // Screen rows 1..13 every 17 pixels; rows 3 and 8 are the headings.
     const auto r = static_cast<int>(static_cast<std::int64_t>(roundHalfEven(y - 143)) / 17);
     if (r == 3 || r == 8) return;
-    g.s.selection = static_cast<Byte>(r - (r > 3 ? 1 : 0) - (r > 8 ? 1 : 0));
+    const MeetingRowChoice choice = selectMeetingRow(g.s, r - (r > 3 ? 1 : 0) - (r > 8 ? 1 : 0));
     playSound(g, 2);
-    drawHighlight(g);
-    if (g.s.selection == kEventPlanRow) openEventChooser(g);
+    drawHighlight(g, choice.row);
+    if (choice.opensEventPlans) drawEventChooser(g);
 }
 
 void onMeetingPress(Game& g, const Press& p) {
     if (p.x >= kBarLeft && p.x <= kBarRight && p.y >= kBarTop && p.y <= kBarBottom)
-        stepValue(g, p.x);
+        pressStep(g, p.x);
     else if (p.y >= kRowsTop && p.y <= kRowsBottom)
-        chooseRow(g, p.y);
+        pressRow(g, p.y);
 }
 
 }  // namespace
 
 void openMeeting(Game& g) {
-    g.s.uiMode = mode::kMeeting;
+    startMeeting(g.s);
     playSound(g, 1);
     clearCommandArea(g);
     drawMeeting(g);

@@ -1,6 +1,6 @@
 // The management meeting (uiMode 31) on the side panel: the admission fee, the development budget, the
-// four staff counts and the four advertising media, stepped up and down within their limits and what the
-// funds pay for; its last row opens the event chooser on the map.
+// four staff counts and the four advertising media, stepped up and down by the meeting's rules; its last
+// row opens the event chooser on the map.
 #pragma once
 
 #include "ui/screen.h"

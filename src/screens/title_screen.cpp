@@ -1,7 +1,9 @@
 // Title items: a free-build park or a story from its first stage, both named first; after the story's
 // ending a right press on free build carries on with the finished park; the three saved slots; while the
 // park-data collection is shown, its entries; and on the map, once the story is cleared, its two bonuses.
-#include "control/title_screen.h"
+// What the starts and the bonuses change is decided by the story's title rules, what a load brings by the
+// saved-game rules; this screen plays the sounds and paints what they did.
+#include "screens/title_screen.h"
 
 #include <string>
 
@@ -9,8 +11,6 @@
 #include "save/name_entry.h"
 #include "save/park_loading.h"
 #include "save/slot_file.h"
-#include "screens/trading_screen.h"
-#include "state/shared_fields.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
 #include "story/title_bonus.h"
@@ -19,6 +19,7 @@
 #include "ui/map_view.h"
 #include "ui/media.h"
 #include "ui/money_display.h"
+#include "ui/monthly_report.h"
 #include "ui/panel_widgets.h"
 #include "ui/sprite_sheet.h"
 
@@ -26,9 +27,9 @@ namespace mirandel {
 
 namespace {
 
-void continueClearedPark(Game& g) {
-    g.s.uiMode = mode::kMainMenu;
-    monthStartReset(g);
+// The finished park carried on in free build is shown as after loading a slot.
+void showContinuedPark(Game& g) {
+    drawMonthlyReport(g);
     drawHeaderBackground(g);
     drawCaption(g);
     clearCommandArea(g);
@@ -39,26 +40,13 @@ void continueClearedPark(Game& g) {
     drawDataLabel(g, "ﾃﾞｰﾀ" + midChars("？１２３", std::size_t(g.s.currentSlot) + 1, 1));
 }
 
-void startFreeBuild(Game& g, const Press& p) {
-    g.s.gameMode = 4;
-    titleItem(g.s) = kFreeBuildItem;
-    if (p.right() && g.s.uiMode == mode::kEndingLive && g.s.monthsElapsed < kBonusPending &&
-        g.s.funds > Currency()) {
-        return continueClearedPark(g);
-    }
+void pressFreeBuild(Game& g, const Press& p) {
+    if (startFreeBuild(g.s, p.right()).continuesPark) return showContinuedPark(g);
     openNameEntry(g);
-    // A pending bonus keeps the park it was granted with; only the calendar starts again.
-    if (g.s.monthsElapsed > kBonusPending - 1) {
-        g.s.monthsElapsed = 0;
-    } else {
-        newGame(g.s);
-    }
 }
 
-void startStory(Game& g, const Press&) {
-    g.s.gameMode = 1;
-    titleItem(g.s) = kStoryItem;
-    newGame(g.s);
+void pressStory(Game& g, const Press&) {
+    startStory(g.s);
     openNameEntry(g);
 }
 
@@ -89,8 +77,8 @@ constexpr Item kItems[] = {
     {{-kOpen, 81, kOpen, 99}, &loadSavedSlot<0>},
     {{-kOpen, 106, kOpen, 124}, &loadSavedSlot<1>},
     {{-kOpen, 131, kOpen, 149}, &loadSavedSlot<2>},
-    {{-kOpen, 9, kOpen, 27}, &startFreeBuild},  // "      自由作成"
-    {{-kOpen, 34, kOpen, 52}, &startStory},     // "ストーリーを初めから"
+    {{-kOpen, 9, kOpen, 27}, &pressFreeBuild},  // "      自由作成"
+    {{-kOpen, 34, kOpen, 52}, &pressStory},     // "ストーリーを初めから"
 };
 
 void onTitlePress(Game& g, const Press& p) {
@@ -106,7 +94,7 @@ void onTitlePress(Game& g, const Press& p) {
 }
 
 void onTitleMapPress(Game& g, const Press& p, Cell cell) {
-    pressTitleMap(g, p.right(), cell);
+    if (grantTitleBonus(g.s, p.right(), cell) != TitleBonus::None) playSound(g, 2);
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+// The meeting's value rows are alike: a field, its largest value and, where the funds must pay for it, the
+// price of one unit. The event plan is the chooser's row, checked against the funds when it is highlighted
+// and stored when OK closes the chooser.
+#include "sim/management.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "sim/events.h"
+#include "state/ui_mode.h"
+
+namespace mirandel {
+
+namespace {
+
+struct DecisionRow {
+    int (*get)(const GameState& s);
+    void (*set)(GameState& s, int v);
+    int maximum;
+    std::int64_t unitCost;  // yen of one unit when the funds cap the row, 0 when they do not
+};
+
+template <std::size_t K>
+int staff(const GameState& s) {
+    return s.staffCount[K];
+}
+template <std::size_t K>
+void setStaff(GameState& s, int v) {
+    s.staffCount[K] = static_cast<Byte>(v);
+}
+template <std::size_t K>
+int orders(const GameState& s) {
+    return s.adCount[K];
+}
+template <std::size_t K>
+void setOrders(GameState& s, int v) {
+    s.adCount[K] = static_cast<Byte>(v);
+}
+
+constexpr int kCountMax = 100;
+
+// Rows 1..10 at [row - 1].
+constexpr std::array<DecisionRow, kValueRows> kDecisionRows = {{
+    {[](const GameState& s) -> int { return s.admissionFee; },
+     [](GameState& s, int v) { s.admissionFee = static_cast<Short>(v); }, 3000, 0},
+    {[](const GameState& s) -> int { return s.devBudget; }, [](GameState& s, int v) { s.devBudget = v; },
+     kCountMax, 50'000},
+    {&staff<0>, &setStaff<0>, kCountMax, 0},
+    {&staff<1>, &setStaff<1>, kCountMax, 0},
+    {&staff<2>, &setStaff<2>, kCountMax, 0},
+    {&staff<3>, &setStaff<3>, kCountMax, 0},
+    {&orders<0>, &setOrders<0>, kCountMax, 10'000'000},
+    {&orders<1>, &setOrders<1>, kCountMax, 6'500'000},
+    {&orders<2>, &setOrders<2>, kCountMax, 3'500'000},
+    {&orders<3>, &setOrders<3>, kCountMax, 1'200'000},
+}};
+
+const DecisionRow& decisionRow(int row) {
+    return kDecisionRows[static_cast<std::size_t>(row - 1)];
+}
+
+// The event offered in chooser row 1 or 2.
+int offerOf(const GameState& s, int row) {
+    return s.parkFlags[static_cast<std::size_t>(row + 2)];
+}
+
+bool fundsPayFor(const GameState& s, int event) {
+    std::string record;
+    lookupEvent(event, record);
+    return Currency::fromYen(static_cast<std::int64_t>(eventCost(record)) * 10'000) <= s.funds;
+}
+
+void openEventPlans(GameState& s) {
+    s.uiMode = mode::kEventChooser;
+    s.selection = 0;
+}
+
+}  // namespace
+
+int meetingValue(const GameState& s, int row) {
+    return decisionRow(row).get(s);
+}
+
+void startMeeting(GameState& s) {
+    s.uiMode = mode::kMeeting;
+    s.selection = kFeeRow;
+}
+
+MeetingStep stepMeetingRow(GameState& s, int step) {
+    if (s.selection < 1 || s.selection > kValueRows) return {};
+    const DecisionRow& r = decisionRow(s.selection);
+    std::int64_t n = static_cast<std::int64_t>(r.get(s)) + step;
+    // What the funds cannot pay for is cut back to what they can, whichever way the step went.
+    if (r.unitCost != 0 && Currency::fromYen(n * r.unitCost) > s.funds) n = s.funds.roundedYen() / r.unitCost;
+    if (n < 0 || n > r.maximum) return {};
+    r.set(s, static_cast<int>(n));
+    return {true, static_cast<int>(n)};
+}
+
+MeetingRowChoice selectMeetingRow(GameState& s, int row) {
+    s.selection = static_cast<Byte>(row);
+    const bool opens = row == kEventPlanRow;
+    if (opens) openEventPlans(s);
+    return {row, opens};
+}
+
+EventRowChoice selectEventRow(GameState& s, int row) {
+    if (row == 1 && s.monthsElapsed == 0) return {};
+    if (row != 0 && !fundsPayFor(s, offerOf(s, row))) return {};
+    s.selection = static_cast<Byte>(row);
+    return {true};
+}
+
+EventPlanChoice confirmEventPlan(GameState& s) {
+    s.uiMode = mode::kMeeting;
+    const Byte before = s.parkFlags[2];
+    if (s.selection == 0) {
+        s.parkFlags[2] = 0;
+    } else {
+        const int e = offerOf(s, s.selection);
+        if (e != s.parkFlags[2] % kRepeatMark)
+            s.parkFlags[2] = static_cast<Byte>(e == s.parkFlags[5] % kRepeatMark ? e + kRepeatMark : e);
+    }
+    s.selection = kEventPlanRow;
+    return {s.parkFlags[2], s.parkFlags[2] != before};
+}
+
+}  // namespace mirandel
