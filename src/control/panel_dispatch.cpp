@@ -5,7 +5,7 @@
 #include "control/screen_table.h"
 #include "park/placement.h"
 #include "park/placement_menu.h"
-#include "save/collection_list.h"
+#include "screens/collection_screen.h"
 #include "screens/trading_screen.h"
 #include "state/ui_mode.h"
 #include "ui/main_menu.h"

@@ -3,10 +3,10 @@
 
 #include "park/inspection.h"
 #include "park/placement_menu.h"
-#include "save/name_entry.h"
-#include "save/save_menu.h"
 #include "screens/finance_screen.h"
 #include "screens/meeting_screen.h"
+#include "screens/name_entry_screen.h"
+#include "screens/save_menu_screen.h"
 #include "screens/survey_screen.h"
 #include "screens/trading_screen.h"
 #include "state/shared_fields.h"

@@ -27,7 +27,8 @@ const std::vector<Rule> kRules = {
     {"park/", {"control/"}, {}},
     {"screens/", {"control/"}, {}},
     {"story/", {"control/"}, {}},
-    {"save/", {"control/"}, {}},
+    // The save/load rules neither draw nor sound: the screens do that from what the rules return.
+    {"save/", {"ui/", "screens/", "control/", "frontends/"}, {}},
 };
 
 struct Include {
