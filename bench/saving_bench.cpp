@@ -9,7 +9,8 @@
 
 #include "frontends/replay/replay.h"
 #include "save/park_loading.h"
-#include "save/save_menu.h"
+#include "screens/save_menu_screen.h"
+#include "ui/park_loading_view.h"
 
 using namespace mirandel;
 
@@ -41,7 +42,11 @@ class ScratchFolder {
 static void loadParkIntoGame(benchmark::State& state) {
     ReplaySession session;
     session.start();
-    for (auto _ : state) benchmark::DoNotOptimize(loadParkFile(session.game(), kPark));
+    Game& g = session.game();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(loadParkFile(g.s, *g.pf.random, kPark));
+        drawLoadedPark(g);
+    }
 }
 BENCHMARK(loadParkIntoGame)->Unit(benchmark::kMicrosecond);
 
@@ -49,7 +54,8 @@ static void saveParkToSlot(benchmark::State& state) {
     ScratchFolder folder;
     ReplaySession session;
     session.start();
-    loadParkFile(session.game(), kPark);
-    for (auto _ : state) saveSlot(session.game(), 0);
+    Game& g = session.game();
+    loadParkFile(g.s, *g.pf.random, kPark);
+    for (auto _ : state) saveSlot(g, 0);
 }
 BENCHMARK(saveParkToSlot)->Unit(benchmark::kMicrosecond);

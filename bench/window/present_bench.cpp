@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "../bench_parks.h"
+#include "../rules/bench_parks.h"
 #include "frontends/common/freetype_font.h"
 #include "frontends/replay/headless_platform.h"
 #include "frontends/sdl/sdl_front_end.h"

@@ -5,6 +5,7 @@
 #include "control/screen_table.h"
 #include "park/placement.h"
 #include "save/collection_list.h"
+#include "screens/collection_screen.h"
 #include "screens/placement_menu_screen.h"
 #include "screens/trading_screen.h"
 #include "state/ui_mode.h"

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "park/inspection.h"
+#include "park/type_choice.h"
 #include "save/name_entry.h"
 #include "save/save_menu.h"
 #include "screens/event_chooser.h"
@@ -10,8 +12,10 @@
 #include "screens/inspection_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/meeting_screen.h"
+#include "screens/name_entry_screen.h"
 #include "screens/placement_menu_screen.h"
 #include "screens/ranking_screen.h"
+#include "screens/save_menu_screen.h"
 #include "screens/survey_screen.h"
 #include "screens/title_screen.h"
 #include "screens/trading_screen.h"

@@ -1,17 +1,48 @@
-// Naming the park on a screen keyboard of katakana, digits and signs (uiMode 2).
+// Naming the park on a screen keyboard of katakana, digits and signs (uiMode 2): what each key does to the
+// name. A name holds at most eight characters and must not be blank to be confirmed.
 #pragma once
 
-#include "ui/game.h"
-#include "ui/screen.h"
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "state/game_state.h"
 
 namespace mirandel {
 
-// Empties the name and shows the keyboard; called from the title's two start items and by a press on
-// the caption in the main menu. Sets uiMode 2.
-void openNameEntry(Game& g);
-// A side-panel press while the keyboard is shown, in whole pixels.
-void nameEntryClick(Game& g, int x, int y);
+// The keyboard's characters are numbered 1..91, column by column: 13 to a column, 7 columns.
+inline constexpr int kNameKeyColumns = 7;
+inline constexpr int kNameKeyRows = 13;
+inline constexpr std::size_t kMaxNameLength = 8;
 
-extern const Screen kNameEntryScreen;
+// Character n (1..91) of the keyboard; the last one is a blank.
+std::string nameKeyCharacter(int n);
+
+// What opening name entry did: the name emptied (it is always typed afresh, also when renaming) and
+// uiMode 2.
+struct NameEntryOpening {
+    bool fromTitle = false;   // a new park from the title, rather than a rename from the caption
+    bool storyStart = false;  // the story's title item led here, not free build or the caption
+};
+NameEntryOpening startNameEntry(GameState& s);
+
+enum class NameKey : std::uint8_t { kNone, kOk, kDelete, kDeleteAll, kCharacter };
+struct NameKeyPress {
+    NameKey key = NameKey::kNone;
+    int character = 0;  // 1..91 for kCharacter
+};
+
+enum class NameEntryResult : std::uint8_t {
+    kRefused,    // nothing changed: OK on a blank name, deleting from an empty one, a ninth character
+    kEdited,     // the name changed
+    kConfirmed,  // the name was taken and the main menu is back (uiMode 4)
+};
+struct NameEntryOutcome {
+    NameEntryResult result = NameEntryResult::kRefused;
+    int sound = 0;       // 1 for every press taken, 0 when refused
+    int stageIntro = 0;  // confirmed: the story stage whose opening words follow, 0 for none
+};
+
+NameEntryOutcome pressNameKey(GameState& s, NameKeyPress press);
 
 }  // namespace mirandel

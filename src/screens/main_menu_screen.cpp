@@ -1,13 +1,16 @@
 // The main menu's presses, the header's stage box among them.
 #include "screens/main_menu_screen.h"
 
+#include "park/inspection.h"
 #include "park/placement_tabs.h"
 #include "save/name_entry.h"
 #include "save/save_menu.h"
 #include "screens/finance_screen.h"
 #include "screens/inspection_screen.h"
 #include "screens/meeting_screen.h"
+#include "screens/name_entry_screen.h"
 #include "screens/placement_menu_screen.h"
+#include "screens/save_menu_screen.h"
 #include "screens/story_screen.h"
 #include "screens/survey_screen.h"
 #include "screens/trading_screen.h"

@@ -7,10 +7,13 @@
 
 #include <string>
 
-#include "save/collection_list.h"
-#include "save/name_entry.h"
-#include "save/park_loading.h"
 #include "save/slot_file.h"
+#include "screens/collection_screen.h"
+#include "screens/name_entry_screen.h"
+#include "screens/slot_loading.h"
+#include "screens/trading_screen.h"
+#include "sim/game_start.h"
+#include "state/shared_fields.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
 #include "story/title_bonus.h"

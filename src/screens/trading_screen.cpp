@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "park/construction_return.h"
 #include "screens/bankruptcy_screen.h"
 #include "screens/story_dialogue.h"
 #include "screens/story_screen.h"
+#include "sim/construction_return.h"
 #include "sim/month_step.h"
 #include "state/text.h"
 #include "state/ui_mode.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game_session.h"
-#include "save/park_loading.h"
 #include "state/state_fields.h"
 #include "ui/money_display.h"
 #include "ui/panel_widgets.h"
+#include "ui/park_loading_view.h"
 #include "ui/surface.h"
 
 namespace mirandel::testing {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "park/catalogue.h"
-#include "park/construction_return.h"
 #include "park/inspection.h"
 #include "park/placement.h"
 #include "park/placement_tabs.h"
 #include "park/type_choice.h"
+#include "sim/construction_return.h"
 #include "state/ui_mode.h"
 
 namespace mirandel {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "sim/game_start.h"
 #include "state/shared_fields.h"
 #include "state/ui_mode.h"
 

@@ -1,5 +1,5 @@
 // The state side of going back to construction between two months.
-#include "park/construction_return.h"
+#include "sim/construction_return.h"
 
 #include "sim/development.h"
 #include "sim/month_step.h"

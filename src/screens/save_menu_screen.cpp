@@ -1,0 +1,104 @@
+// The save/load/rank menu on the side panel. The rules of saving and loading are in save/; this draws the
+// menu and shows what they did.
+#include "screens/save_menu_screen.h"
+
+#include <array>
+
+#include "save/save_menu.h"
+#include "save/slot_file.h"
+#include "screens/ranking_screen.h"
+#include "screens/slot_loading.h"
+#include "state/text.h"
+#include "state/ui_mode.h"
+#include "ui/draw.h"
+#include "ui/main_menu.h"
+#include "ui/map_view.h"
+#include "ui/media.h"
+#include "ui/panel_widgets.h"
+#include "ui/park_loading_view.h"
+
+namespace mirandel {
+
+namespace {
+
+constexpr std::array<int, 3> kSaveRows = {149, 173, 197};
+constexpr std::array<int, 3> kLoadRows = {279, 303, 327};
+constexpr int kRankingRow = 361;
+
+constexpr Label kLabels[] = {
+    {53, 129, "ＳＡＶＥ"},
+    {53, 235, "ＬＯＡＤ"},
+    {14, 251, "(注）現在、PLAY中の"},
+    {24, 264, "ﾃﾞｰﾀが消えます。"},
+};
+
+void loadFromMenu(Game& g, int slot) {
+    playSound(g, 2);
+    loadSlot(g, slotFileName(slot), slot);
+    finishSlotLoad(g, slot);
+}
+
+struct SlotButton {
+    Rect rect;  // rows cover the panel's width
+    void (*action)(Game& g, int slot);
+    int slot;
+};
+
+constexpr SlotButton kSlotButtons[] = {
+    {{-kOpen, 149, kOpen, 167}, &saveSlot, 0},     {{-kOpen, 173, kOpen, 191}, &saveSlot, 1},
+    {{-kOpen, 197, kOpen, 215}, &saveSlot, 2},     {{-kOpen, 279, kOpen, 297}, &loadFromMenu, 0},
+    {{-kOpen, 303, kOpen, 321}, &loadFromMenu, 1}, {{-kOpen, 327, kOpen, 345}, &loadFromMenu, 2},
+};
+
+// The ranking button's row counts its top line: 361 up to below 379.
+bool onRankingButton(double y) {
+    return y >= kRankingRow && y < kRankingRow + 18;
+}
+
+void onSaveMenuPress(Game& g, const Press& p) {
+    if (const SlotButton* b = buttonAt(kSlotButtons, p.x, p.y)) return b->action(g, b->slot);
+    if (onRankingButton(p.y) && rankingAvailable(g.s)) openRankingDisplay(g);
+}
+
+}  // namespace
+
+void openSaveMenu(Game& g) {
+    enterSaveMenu(g.s);
+    playSound(g, 1);
+    clearCommandArea(g);
+    drawSaveLoadMenu(g);
+}
+
+void drawSaveLoadMenu(Game& g) {
+    Surface& p = g.surf.P2;
+    setTextColour(p, kBlack);
+    fillBox(p, 5, 116, 137, 270, kOliveBrown);
+    // The save, load and ranking groups.
+    fillBox(p, 10, 120, 127, 100, kDarkGreen);
+    fillBox(p, 10, 226, 127, 124, kDarkGreen);
+    fillBox(p, 10, 356, 127, 26, kDarkGreen);
+    fillBox(p, 24, 127, 100, 14, kLightGreen);
+    fillBox(p, 24, 233, 100, 14, kLightGreen);
+    printLabels(p, kLabels);
+    for (std::size_t k = 0; k < 3; ++k) {
+        drawButton(g, kSaveRows[k], padLabel(g.s.slotLabels[k]));
+        drawButton(g, kLoadRows[k], padLabel(g.s.slotLabels[k]));
+    }
+    drawButton(g, kRankingRow, "     ランキング");
+    g.pf.frontEnd->present();
+}
+
+void saveSlot(Game& g, int slot) {
+    // The press was taken, so it sounds like every other pick; the result shows on the map.
+    playSound(g, 2);
+    const SlotSave save = saveToSlot(g.s, slot);
+    clearCommandArea(g);
+    redrawMap(g);
+    drawMainMenu(g);
+    if (!save) showFileMessage(g, save.message);
+}
+
+constinit const Screen kSaveMenuScreen = {"save menu", &mode::equals<mode::kSaveMenu>, &onSaveMenuPress,
+                                          nullptr};
+
+}  // namespace mirandel
