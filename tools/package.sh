@@ -3,7 +3,7 @@
 # package there with CPack: build-package/mirandel_<version>_<arch>.deb.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/install-deps.sh" play
+"$root/tools/build/install-deps.sh" play
 cmake -S "$root" -B "$root/build-package" -DCMAKE_BUILD_TYPE=Release -DMIRANDEL_TESTS=OFF \
   -DMIRANDEL_BENCH=OFF -DMIRANDEL_WERROR=OFF >/dev/null
 cmake --build "$root/build-package" -j"$(nproc)"

@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-"$root/tools/install-deps.sh" test
+"$root/tools/build/install-deps.sh" test
 
 "$root/tools/build.sh" -DMIRANDEL_TESTS=ON -DMIRANDEL_BENCH=ON -DMIRANDEL_WERROR=ON
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
@@ -20,6 +20,6 @@ cmake --build "$root/build-release" -j"$jobs"
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DMIRANDEL_SANITIZE=ON \
   -DMIRANDEL_WERROR=ON -DMIRANDEL_TESTS=ON -DMIRANDEL_BENCH=OFF >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs" --target mirandel_tests
-export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$root/tools/build/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" --exclude-regex '^(window|install)_'

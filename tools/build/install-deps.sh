@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Mirandel need, only when some are missing.
-# Usage: tools/install-deps.sh [play|test|fuzz]   (test adds the window-test tools and the desktop-entry
-# checker, fuzz clang and libFuzzer)
+# Usage: tools/build/install-deps.sh [play|test|fuzz]   (test adds the window-test tools and the
+# desktop-entry checker, fuzz clang and libFuzzer)
 set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev
