@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game as a Release build in build-package/ and makes the Debian
-# package there with CPack: build-package/mirandel_<version>_<arch>.deb.
+# Installs what is missing, builds the game in build-package/ as a Release build for the prefix /usr with
+# Debian's compiler and linker flags (the hardening ones among them), and makes the Debian package there
+# with CPack: build-package/mirandel_<version>-<revision>_<arch>.deb.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/install-deps.sh" play
-cmake -S "$root" -B "$root/build-package" -DCMAKE_BUILD_TYPE=Release -DMIRANDEL_TESTS=OFF \
-  -DMIRANDEL_BENCH=OFF -DMIRANDEL_WERROR=OFF >/dev/null
+"$root/tools/build/install-deps.sh" play
+# Every hardening flag Debian has; dpkg-buildflags maps the folder it is run in to "." in the debug
+# information.
+cd "$root"
+flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+cmake -S "$root" -B "$root/build-package" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF -DMIRANDEL_WERROR=OFF \
+  -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
 cmake --build "$root/build-package" -j"$(nproc)"
 (cd "$root/build-package" && cpack >/dev/null)
 ls "$root"/build-package/mirandel_*.deb

@@ -5,6 +5,6 @@
 # the source tree.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/install-deps.sh" play
+"$root/tools/build/install-deps.sh" play
 "$root/tools/build.sh" -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF -DMIRANDEL_WERROR=OFF
 exec "$root/build/mirandel" "$@"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# The Debian package: built by CPack from the build folder, it names the run-time packages the program
-# needs (its libraries, the Japanese fonts, the SoundFont) and no build-only ones, installs with dpkg,
-# gives a working `mirandel` on the PATH, and is removed again without leaving a file behind.
+# The Debian package, as tools/package.sh makes it: built by CPack from the package build folder, it passes
+# lintian and appstreamcli with no error and no warning, names the run-time packages the program needs (its
+# libraries, the Japanese fonts, the SoundFont) and no build-only ones, holds the program in /usr/games with
+# its data, its copyright, changelog and manual page, installs with dpkg, gives a working `mirandel` on a
+# user's PATH, and is removed again without leaving a file behind.
 #
 # Installing a package needs root: run as any other user, the test is skipped (exit code 77). A mirandel
 # package already installed on the machine is a player's, and is left alone: the test is skipped then too.
 #
-# Usage: bash debian_package.sh BUILD-FOLDER
+# Usage: bash debian_package.sh PACKAGE-BUILD-FOLDER   (build-package/, made by tools/package.sh)
 set -u
-BUILD=$(realpath "${1:?build folder}")
+BUILD=$(realpath -m "${1:?package build folder}")
 
 fail() {
     echo "FAIL: $*" >&2
@@ -20,9 +22,10 @@ skip() {
 }
 
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root"
-for tool in cpack dpkg dpkg-deb dpkg-query dpkg-shlibdeps flock; do
-    command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
+for tool in cpack dpkg dpkg-deb dpkg-query dpkg-shlibdeps flock lintian appstreamcli; do
+    command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (tools/build/install-deps.sh test)"
 done
+[ -f "$BUILD/CPackConfig.cmake" ] || fail "no package build in $BUILD: run tools/package.sh first"
 # One package test at a time on a machine, whichever build folder it comes from.
 exec 9>"${TMPDIR:-/tmp}/mirandel-package-test.lock"
 flock 9
@@ -59,12 +62,33 @@ if grep -qE -- "-dev$|^cmake|^build-essential|^googletest|^libgtest|^libbenchmar
     fail "the package depends on a build-only package: $DEPENDS"
 fi
 [ "$(dpkg-deb -f "$DEB" Section)" = games ] || fail "the package's section is not games"
+grep -qE '^[^<>]+ <[^@<> ]+@[^@<> ]+\.[a-z]+>$' <<<"$(dpkg-deb -f "$DEB" Maintainer)" ||
+    fail "the package's maintainer has no e-mail address: $(dpkg-deb -f "$DEB" Maintainer)"
+
+# What lintian and appstreamcli say: nothing at the level of a warning or above. Lintian reads the
+# package's own overrides, each of which says why it is there.
+lintian --fail-on error,warning --display-info "$DEB" >"$WORK/lintian.log" 2>&1 ||
+    fail "lintian finds fault with the package:
+$(grep -v '^running with root privileges' "$WORK/lintian.log")"
+mkdir "$WORK/root"
+dpkg-deb -x "$DEB" "$WORK/root"
+metainfo=("$WORK"/root/usr/share/metainfo/*.metainfo.xml)
+[ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "the package holds no single AppStream file"
+appstreamcli validate --no-net --strict "${metainfo[0]}" >"$WORK/appstream.log" 2>&1 ||
+    fail "appstreamcli finds fault with $(basename "${metainfo[0]}"): $(cat "$WORK/appstream.log")"
+appstreamcli validate-tree --no-net --strict "$WORK/root" >"$WORK/appstream.log" 2>&1 ||
+    fail "appstreamcli finds fault with the installed tree: $(cat "$WORK/appstream.log")"
+# The changelog is this version's.
+VERSION=$(dpkg-deb -f "$DEB" Version)
+LATEST=$(gzip -dc "$WORK/root/usr/share/doc/mirandel/changelog.Debian.gz" | head -n 1)
+[ "$(cut -d' ' -f2 <<<"$LATEST")" = "($VERSION)" ] || fail "the changelog's last entry is not $VERSION: $LATEST"
 
 # Its files, without the folders it shares with other packages.
 dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ {print substr($6, 2)}' | sort >"$WORK/files"
-for f in /usr/bin/mirandel /usr/share/applications/mirandel.desktop /usr/share/man/man6/mirandel.6 \
+for f in /usr/games/mirandel /usr/share/applications/mirandel.desktop /usr/share/man/man6/mirandel.6.gz \
     /usr/share/mirandel/DATA/Z0.DAT /usr/share/mirandel/media/S1.WAV \
-    /usr/share/icons/hicolor/256x256/apps/mirandel.png; do
+    /usr/share/icons/hicolor/256x256/apps/mirandel.png /usr/share/doc/mirandel/copyright \
+    /usr/share/doc/mirandel/changelog.Debian.gz /usr/share/lintian/overrides/mirandel; do
     grep -qx "$f" "$WORK/files" || fail "the package does not hold $f"
 done
 while read -r f; do
@@ -74,10 +98,13 @@ done <"$WORK/files"
 INSTALLED=yes
 DEBIAN_FRONTEND=noninteractive dpkg -i "$DEB" >"$WORK/dpkg.log" 2>&1 || fail "dpkg -i failed: $(cat "$WORK/dpkg.log")"
 [ "$(installedStatus)" = installed ] || fail "after dpkg -i the package is $(installedStatus)"
-VERSION=$(cd "$WORK" && env -u DISPLAY -u WAYLAND_DISPLAY PATH=/usr/bin:/bin mirandel --version 2>&1) ||
-    fail "mirandel --version failed: $VERSION"
-grep -qx "Mirandel [0-9.]*" <<<"$VERSION" || fail "mirandel --version prints: $VERSION"
-[ "$VERSION" = "Mirandel $(dpkg-deb -f "$DEB" Version)" ] || fail "the package's version is not the program's"
+# A user's PATH on Debian, which holds /usr/games.
+USER_PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+PROGRAM=$(cd "$WORK" && env -u DISPLAY -u WAYLAND_DISPLAY PATH=$USER_PATH mirandel --version 2>&1) ||
+    fail "mirandel --version failed: $PROGRAM"
+grep -qx "Mirandel [0-9.]*" <<<"$PROGRAM" || fail "mirandel --version prints: $PROGRAM"
+[[ "$VERSION" == *-[0-9]* && "$PROGRAM" = "Mirandel ${VERSION%-*}" ]] ||
+    fail "the package's version $VERSION is not the program's ($PROGRAM) with a Debian revision"
 
 dpkg -r mirandel >"$WORK/dpkg.log" 2>&1 || fail "dpkg -r failed: $(cat "$WORK/dpkg.log")"
 INSTALLED=""

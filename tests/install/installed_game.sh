@@ -21,7 +21,8 @@ PREFIX="$WORK/prefix"
 cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 ||
     fail "cmake --install failed: $(cat "$WORK/install.log")"
 
-expected=(bin/mirandel share/applications/mirandel.desktop share/man/man6/mirandel.6)
+expected=(games/mirandel share/applications/mirandel.desktop share/man/man6/mirandel.6.gz
+    share/metainfo/io.github.mirandel.mirandel.metainfo.xml share/doc/mirandel/copyright)
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/mirandel.png"); done
 for dir in DATA media; do
     for f in "$SOURCE/assets/$dir"/*; do expected+=("share/mirandel/$dir/$(basename "$f")"); done
@@ -35,17 +36,18 @@ for size in 16 32 48 64 128 256; do
     icon="$PREFIX/share/icons/hicolor/${size}x${size}/apps/mirandel.png"
     [ "$(identify -format '%w %h' "$icon")" = "$size $size" ] || fail "the ${size}-pixel icon is $(identify -format '%w x %h' "$icon")"
 done
-grep -q '^\.TH MIRANDEL 6 .*Mirandel [0-9]' "$PREFIX/share/man/man6/mirandel.6" ||
+gzip -dc "$PREFIX/share/man/man6/mirandel.6.gz" | grep -q '^\.TH MIRANDEL 6 .*Mirandel [0-9]' ||
     fail "the manual page does not carry the version"
-[ -x "$PREFIX/bin/mirandel" ] || fail "the installed program cannot be run"
-"$PREFIX/bin/mirandel" --version | grep -qx "Mirandel [0-9.]*" || fail "the installed program's --version is wrong"
+[ -x "$PREFIX/games/mirandel" ] || fail "the installed program cannot be run"
+"$PREFIX/games/mirandel" --version | grep -qx "Mirandel [0-9.]*" ||
+    fail "the installed program's --version is wrong"
 # A program installed by a user is unchanged while the game runs: no saved game, no cache, nothing.
 installedFiles() { (cd "$PREFIX" && find . -printf '%P %s %T@\n' | sort); }
 installedFiles >"$WORK/prefix-before"
 
 # --- The installed game, started elsewhere -----------------------------------------------------------------
 startXvfb 201 220
-GAME="$PREFIX/bin/mirandel"
+GAME="$PREFIX/games/mirandel"
 # The game folder: $WORK/data-home/mirandel, as startGame sets it.
 DATA_HOME="$WORK/data-home"
 CORNER="right 647 485"  # the title's lower-right corner: the sample parks

@@ -18,7 +18,7 @@ namespace {
 
 const std::filesystem::path kSource = MIRANDEL_SOURCE_DIR;
 const std::filesystem::path kData = kSource / "assets" / "DATA";
-const std::filesystem::path kDesigns = kSource / "tools" / "parkgen" / "parks";
+const std::filesystem::path kDesigns = kSource / "tools" / "generate" / "parkgen" / "parks";
 
 // Every occupied cell belongs to a facility laid out as the catalogue places it.
 void expectWellFormedMap(const SavedPark& p, const std::string& name) {
@@ -63,7 +63,7 @@ TEST(SampleParks, TheCommittedParksAreTheDescribedOnes) {
     const CollectionReadResult index = readCollectionIndex(collectionIndexPath(kData.parent_path()));
     ASSERT_TRUE(index.index) << index.failure.describe();
     ASSERT_EQ(index.index->count, static_cast<int>(designs.size()))
-        << "regenerate: cmake --build build --target parkgen && build/parkgen tools/parkgen/parks "
+        << "regenerate: cmake --build build --target parkgen && build/parkgen tools/generate/parkgen/parks "
            "assets/DATA";
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const std::string text = readBytes(designs[i]);

@@ -34,7 +34,7 @@ initWindowTest() {
 
     local tool
     for tool in Xvfb xdotool import compare identify python3; do
-        command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (tools/install-deps.sh test)"
+        command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (tools/build/install-deps.sh test)"
     done
     [ -x "$GAME" ] || fail "no program at $GAME"
     [ -x "$REPLAY" ] || fail "no replay driver at $REPLAY"

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Measures the game by hand, under a display (Xvfb will do); the figures in the README come from here.
+"""Measures the game by hand, under a display (Xvfb will do); docs/performance.md names its figures.
 
-  tools/measure.py startup BINARY [RUNS]   time from starting the program until its window is mapped
-                                           (it maps the window only once the title is drawn), RUNS times
-  tools/measure.py music BINARY [SECONDS]  CPU time and memory at the title, and while the construction
-                                           and the business music play
+  tools/measure/measure.py startup BINARY [RUNS]   time from starting the program until its window is
+                                                   mapped (it maps the window only once the title is
+                                                   drawn), RUNS times
+  tools/measure/measure.py music BINARY [SECONDS]  CPU time and memory at the title, and while the
+                                                   construction and the business music play
 
 Each run starts the program in a fresh temporary folder with SDL's silent audio driver (or the one in
 SDL_AUDIODRIVER) and ends it with SIGTERM. Needs python3, libX11 and xdotool.

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Mirandel need, only when some are missing.
-# Usage: tools/install-deps.sh [play|test|fuzz]   (test adds the window-test tools and the desktop-entry
-# checker, fuzz clang and libFuzzer)
+# Usage: tools/build/install-deps.sh [play|test|fuzz]   (test adds the window-test tools and the checkers
+# of the desktop entry, the AppStream listing and the Debian package; fuzz clang and libFuzzer)
 set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev
   libpng-dev fonts-ipafont-gothic xfonts-shinonome timgm6mb-soundfont libgtest-dev libgmock-dev libbenchmark-dev)
-test_pkgs=(xvfb xdotool imagemagick python3 desktop-file-utils)
+test_pkgs=(xvfb xdotool imagemagick python3 desktop-file-utils appstream lintian)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 
 want=("${build_pkgs[@]}")

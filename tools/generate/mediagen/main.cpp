@@ -7,7 +7,7 @@
 //
 // Usage: mediagen <source directory> <output directory>
 // From the repository root: cmake --build build --target mediagen &&
-//                           build/mediagen tools/mediagen assets/media
+//                           build/mediagen tools/generate/mediagen assets/media
 //
 // The .notes format is described in music.cpp and at the top of each .notes file, the .effect format in
 // effects.cpp. Every run writes the same bytes, so the committed files can be checked against their

@@ -1,6 +1,6 @@
 # Checks that the committed music and effects are exactly what mediagen makes from its sources: builds the
 # tool, runs it into an empty folder and compares the files byte for byte. Run by CTest:
-#   cmake -DBUILD_DIR=<build> -DTOOL=<mediagen> -DSOURCES=<tools/mediagen> -DCOMMITTED=<assets/media>
+#   cmake -DBUILD_DIR=<build> -DTOOL=<mediagen> -DSOURCES=<tools/generate/mediagen> -DCOMMITTED=<assets/media>
 #         -DOUT=<scratch folder> -P check.cmake
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target mediagen RESULT_VARIABLE failed)
 if(failed)
@@ -20,5 +20,5 @@ foreach(name B_034gmw.Mid A_084gmw.Mid S1.WAV S2.WAV)
   endif()
 endforeach()
 if(stale)
-  message(FATAL_ERROR "Not what the sources make: ${stale}. Regenerate with: mediagen tools/mediagen assets/media")
+  message(FATAL_ERROR "Not what the sources make: ${stale}. Regenerate with: mediagen tools/generate/mediagen assets/media")
 endif()

@@ -1,6 +1,6 @@
 /* Start-up and idle figures of the game's window, measured from outside under a display (Xvfb will do).
  *
- *   cc -O2 -o build/startmap tools/startmap.c -lX11
+ *   cc -O2 -o build/startmap tools/measure/startmap.c -lX11
  *   build/startmap [-n RUNS] [-i SECONDS] PROGRAM [ARGS...]
  *
  * Each run starts PROGRAM in a fresh temporary folder (with SDL's silent audio driver unless
@@ -76,9 +76,12 @@ int main(int argc, char** argv) {
     int runs = 15, opt;
     double idle = 0;
     while ((opt = getopt(argc, argv, "+n:i:")) != -1) {
-        if (opt == 'n') runs = atoi(optarg);
-        else if (opt == 'i') idle = atof(optarg);
-        else return 2;
+        if (opt == 'n')
+            runs = atoi(optarg);
+        else if (opt == 'i')
+            idle = atof(optarg);
+        else
+            return 2;
     }
     if (optind >= argc || runs < 1) {
         fprintf(stderr, "usage: %s [-n RUNS] [-i SECONDS] PROGRAM [ARGS...]\n", argv[0]);
