@@ -6,5 +6,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/build/install-deps.sh" play
-"$root/tools/build.sh" -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF -DMIRANDEL_WERROR=OFF
-exec "$root/build/mirandel" "$@"
+# A built game whose sources have not changed since starts at once; anything newer than the program is
+# built first.
+game="$root/build/mirandel"
+if [ ! -x "$game" ] || [ -n "$(find "$root/src" "$root/assets" "$root/tools/build/embed.cmake" "$root/tools/build/sheetpixels" \
+  "$root/CMakeLists.txt" -newer "$game" -print -quit)" ]; then
+  "$root/tools/build.sh" -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF -DMIRANDEL_WERROR=OFF
+fi
+exec "$game" "$@"

@@ -13,9 +13,14 @@ want=("${build_pkgs[@]}")
 if [ "${1:-play}" = test ]; then want+=("${test_pkgs[@]}"); fi
 if [ "${1:-play}" = fuzz ]; then want+=("${fuzz_pkgs[@]}"); fi
 
+# One query for every package: a start on a machine that has them all spends a few milliseconds here.
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = "install ok installed" ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${want[@]}" 2>/dev/null || true)
 missing=()
 for p in "${want[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then missing+=("$p"); fi
+  if [ -z "${installed[$p]:-}" ]; then missing+=("$p"); fi
 done
 # The stand-in 'convert' of some images is not ImageMagick; its 'import' is what the window tests use.
 if [ "${1:-play}" = test ] && ! command -v import >/dev/null 2>&1; then missing+=(imagemagick); fi
