@@ -327,8 +327,13 @@ void writeCollection(const Collection& c, const std::filesystem::path& dataFolde
         if (const WriteStatus w = writeFileAtomically(p, bytes); !w) throw DesignError(w.error);
     };
     write(dataFolder / "Z0.DAT", *index);
-    for (std::size_t i = 0; i < c.parkFiles.size(); ++i)
-        write(dataFolder / ("Z" + std::to_string(i + 1) + ".DAT"), c.parkFiles[i]);
+    for (std::size_t i = 0; i < c.parkFiles.size(); ++i) {
+        // Built up in place: GCC 12 at -O3 warns falsely about "Z" + std::string.
+        std::string name = "Z";
+        name += std::to_string(i + 1);
+        name += ".DAT";
+        write(dataFolder / name, c.parkFiles[i]);
+    }
     // Parks of an earlier, longer collection would only confuse.
     for (const auto& e : std::filesystem::directory_iterator(dataFolder)) {
         const std::string n = e.path().filename().string();
