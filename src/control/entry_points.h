@@ -1,5 +1,5 @@
 // Every way into the game that a front end has: the window's load and unload, a press on each surface,
-// and the 100 ms timer. The SDL program and the replay driver call these and nothing below them.
+// the 100 ms timer and the help key. The SDL program and the replay driver call these and nothing below them.
 #pragma once
 
 #include <string>
@@ -10,7 +10,8 @@ namespace mirandel {
 
 // The window's load: builds every surface, reads the progress, resets the game and draws the title.
 void startUp(Game& g, const std::string& currentDir);
-// A press anywhere in the client area (client pixels), routed to the map, the side panel or the frame.
+// A press anywhere in the client area (client pixels), routed to the map, the side panel or the frame. While
+// the how-to-play page is open, a press anywhere only closes it.
 void onWindowPress(Game& g, MouseButton b, double x, double y);
 // A press on the side panel, in its pixels: the rules every mode shares, then the screen of the mode.
 void onPanelPress(Game& g, MouseButton b, double x, double y);
@@ -20,6 +21,8 @@ void onMapPress(Game& g, MouseButton b, double x, double y);
 void onFramePress(Game& g, MouseButton b, double x, double y);
 // The 100 ms timer.
 void onTimerTick(Game& g);
+// F1: the how-to-play page over the map, or, when it is open, the map as it was before.
+void onHelpKey(Game& g);
 // The window's unload.
 void exitGame(Game& g);
 

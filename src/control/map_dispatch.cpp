@@ -2,12 +2,14 @@
 // answers it. Construction builds with the left button and inspects with the right; the dialogs drawn
 // over the map take the presses while they are open.
 #include "control/entry_points.h"
+#include "control/help_page.h"
 #include "control/screen_table.h"
 #include "state/arith.h"
 
 namespace mirandel {
 
 void onMapPress(Game& g, MouseButton b, double x, double y) {
+    if (closeHelpPage(g)) return;
     const long long X = static_cast<long long>(roundHalfEven(x));
     const long long Y = static_cast<long long>(roundHalfEven(y));
     if (X < 0 || Y < 0 || X / 30 >= kMapSize || Y / 30 >= kMapSize) return;

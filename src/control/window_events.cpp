@@ -2,6 +2,7 @@
 // leads back to the title; the timer keeps the music and the investor's face alive; the unload closes
 // the game down.
 #include "control/entry_points.h"
+#include "control/help_page.h"
 #include "save/progress_file.h"
 #include "screens/story_dialogue.h"
 #include "state/ui_mode.h"
@@ -20,17 +21,23 @@ bool inside(double x, double y, int left, int top, int w, int h) {
     return x >= left && y >= top && x < left + w && y < top + h;
 }
 
-// Eyes and mouth of the investor's face, each chosen from his own and the four variants.
+// Eyes and mouth of the investor's face, each chosen from his own and the four variants. Under the
+// how-to-play page the face is not painted, though its chance is drawn all the same: the page changes
+// nothing of the game.
 void animateFace(Game& g) {
     auto pick = [&] { return 1 + g.pf.random->below(5); };
-    paintFaceEyes(g, faceEyes(pick()));
-    paintFaceMouth(g, faceMouth(pick()));
+    const Cell eyes = faceEyes(pick());
+    const Cell mouth = faceMouth(pick());
+    if (g.dialog.helpOpen) return;
+    paintFaceEyes(g, eyes);
+    paintFaceMouth(g, mouth);
 }
 
 }  // namespace
 
 void onWindowPress(Game& g, MouseButton b, double x, double y) {
     using namespace layout;
+    if (closeHelpPage(g)) return;
     if (inside(x, y, kMapX, kMapY, kMapW, kMapH)) return onMapPress(g, b, x - kMapX, y - kMapY);
     if (inside(x, y, kPanelX, kPanelY, kPanelW, kPanelH)) return onPanelPress(g, b, x - kPanelX, y - kPanelY);
     // The panels' borders belong to the panels, not to the window.
@@ -40,6 +47,7 @@ void onWindowPress(Game& g, MouseButton b, double x, double y) {
 }
 
 void onFramePress(Game& g, MouseButton b, double x, double y) {
+    if (closeHelpPage(g)) return;
     // Back to the title from the idle main menu only.
     if (g.s.uiMode != mode::kMainMenu || b != MouseButton::Right || !kGateIcon.contains(x, y)) return;
     newGame(g.s);

@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 namespace mirandel {
 
 namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp";
 
 // Closes the descriptor when the scope ends, whatever way it is left.
 class Descriptor {
@@ -88,8 +91,7 @@ FileBytes readSmallFile(const std::filesystem::path& path, std::size_t maxBytes)
 
 WriteStatus writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     // One temporary name per process: a file left by a crash of this same process id is simply reused.
-    std::filesystem::path temp = target;
-    temp += ".tmp" + std::to_string(::getpid());
+    const std::filesystem::path temp = temporaryFileFor(target, ::getpid());
     Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (fd.get() < 0) return {false, failure("cannot create", temp, errno)};
 
@@ -121,6 +123,25 @@ WriteStatus writeFileAtomically(const std::filesystem::path& target, std::string
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
     return {};
+}
+
+std::filesystem::path temporaryFileFor(const std::filesystem::path& target, long pid) {
+    std::filesystem::path temp = target;
+    temp += std::string(kTemporaryMark) + std::to_string(pid);
+    return temp;
+}
+
+std::optional<long> temporaryFileWriter(std::string_view fileName, std::string_view targetName) {
+    if (!fileName.starts_with(targetName)) return std::nullopt;
+    fileName.remove_prefix(targetName.size());
+    if (!fileName.starts_with(kTemporaryMark)) return std::nullopt;
+    fileName.remove_prefix(kTemporaryMark.size());
+    // Digits only: no sign, no blank, nothing after them.
+    if (fileName.empty() || fileName.front() < '0' || fileName.front() > '9') return std::nullopt;
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(fileName.data(), fileName.data() + fileName.size(), pid);
+    if (ec != std::errc() || end != fileName.data() + fileName.size() || pid <= 0) return std::nullopt;
+    return pid;
 }
 
 }  // namespace mirandel

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,11 @@ struct WriteStatus {
 // On any failure the temporary file is removed, the target keeps its old contents (or stays absent), and
 // the status says what failed.
 WriteStatus writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// The temporary file that writeFileAtomically writes beside the target on behalf of process pid.
+std::filesystem::path temporaryFileFor(const std::filesystem::path& target, long pid);
+// When fileName is the name of a temporary file for a target named targetName (the target's name, "tmp"
+// and a process id in plain digits), the id of the process that wrote it; otherwise nothing.
+std::optional<long> temporaryFileWriter(std::string_view fileName, std::string_view targetName);
 
 }  // namespace mirandel

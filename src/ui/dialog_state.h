@@ -3,7 +3,9 @@
 // rules do keep in GameState is reached through state/shared_fields.h.
 #pragma once
 
+#include "platform/platform.h"
 #include "state/game_state.h"
+#include "ui/surface.h"
 
 namespace mirandel {
 
@@ -13,6 +15,11 @@ struct DialogState {
     int typeRow = 0;
     // The inspection dialog: the placement choice given back to selection when it closes.
     Byte selectionBeforeInspection = 0;
+    // The how-to-play page over the map: while it is open, the map's picture and text settings it covers,
+    // given back whole when it closes.
+    bool helpOpen = false;
+    Image underHelp;
+    TextState underHelpText;
     // Any other value a coming dialog needs that no field of GameState names belongs here too. (The
     // meeting and the event chooser keep their rows in GameState::selection, as the rules name it.)
 };

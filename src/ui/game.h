@@ -2,6 +2,8 @@
 // services. The entry points the front ends call are in control/entry_points.h.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +22,10 @@ struct Game {
     Surfaces surf;
     Platform pf;
     int faceTicks = 0;  // the timer's counter for the investor's face after the story ending
+    // Until this time on the platform's clock, presses on the side panel are ignored: a month has just ended
+    // the game and put the title under the pointer, where a click meant for the month's buttons would load
+    // a slot. Empty when no such month has just ended.
+    std::optional<std::uint64_t> panelQuietUntil;
 
     explicit Game(const Platform& platform) : surf(platform.font), pf(platform) {}
 };

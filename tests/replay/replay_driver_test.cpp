@@ -87,6 +87,8 @@ TEST_F(ReplayTest, BadLinesStopTheRunNamingTheLine) {
         {"shot screen a.png", "line 1: unknown surface 'screen'"},
         {"dump", "line 1: usage: dump FILE"},
         {"redraw now", "line 1: usage: redraw"},
+        {"key F2", "line 1: unknown key 'F2'"},
+        {"key", "line 1: usage: key F1"},
     };
     for (const BadScript& c : cases) {
         SCOPED_TRACE(c.script);

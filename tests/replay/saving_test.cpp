@@ -2,7 +2,9 @@
 // exactly as it was saved, slot files that cannot be read, hand-edited files, saves that fail, and the
 // ranking button.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "../unit/rich_park.h"
 #include "../unit/temp_dir.h"
+#include "frontends/common/game_folder.h"
 #include "save/slot_file.h"
 #include "saving_session.h"
 #include "state/text.h"
@@ -328,6 +331,31 @@ TEST_F(SavingTest, TheRankingOpensOnlyFromTheSecondYearAndOnItsButton) {
             EXPECT_EQ(effects(), Sounds{});
         }
     }
+}
+
+// Under a file-size limit smaller than a slot file the write stops part way; the game, which ignores
+// SIGXFSZ from its start, reports the failed save like any other and leaves no partial file. Run in a
+// child process, which alone takes the limit.
+TEST_F(SavingTest, ASaveOverTheFileSizeLimitIsReportedAndLeavesNothing) {
+    startFreePark();
+    const std::string old = "an older park";
+    writeBytes("Y1.DAT", old);
+    const std::vector<std::string> files = folderNames(dir());
+    auto save = [&] {
+        const rlimit limit{1024, 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
+        ignoreFileSizeLimitSignal();
+        saveTo(0);
+        const Surface& map = game().surf.P1;
+        const bool reported =
+            state().uiMode == 4 && state().slotLabels[0] == "     データ １" &&
+            countColour(map, 290, 320, 170, 20, kDarkBlue) + countColour(map, 290, 320, 170, 20, kYellow) ==
+                171 * 21 &&
+            countColour(map, 320, 325, 130, 12, kYellow) > 100;
+        const bool clean = folderNames(dir()) == files && readBytes("Y1.DAT") == old;
+        std::_Exit(reported && clean ? 0 : 1);
+    };
+    EXPECT_EXIT(save(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

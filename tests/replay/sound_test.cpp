@@ -130,7 +130,8 @@ TEST_F(SoundAlongAGame, BankruptcyAndTheCatastropheStopTheMusic) {
         EXPECT_EQ(state().uiMode, 0);
         EXPECT_EQ(music(), c.music);
         EXPECT_FALSE(session().music().isOpen());
-        // The next game has its music again.
+        // The next game has its music again, once the guard against a stray click has passed.
+        session().clock().advance(500);
         run(kFreeBuild);
         EXPECT_EQ(music(), construction());
         EXPECT_TRUE(session().music().isOpen());

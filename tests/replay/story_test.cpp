@@ -429,6 +429,8 @@ TEST_F(Story, ABankruptStoryEndsWithTheFarewell) {
         SCOPED_TRACE(gameMode);
         prepareYearEnd(gameMode, 1, 3);
         run("set funds 1\nset staffCount 0 20\nset uiMode 4");
+        // Past the guard against a stray click that the last game's end has set.
+        session().clock().advance(500);
         run(kStartBusiness);
         EXPECT_EQ(state().uiMode, 0);
         EXPECT_EQ(state().gameMode, gameMode);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,20 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
 TEST(CommandLine, ARefusalNamesTheWrongArgument) {
     const std::vector<std::string_view> args = {"--no-music", "--colour"};
     EXPECT_NE(parseCommandLine(args).error.find("--colour"), std::string::npos);
+}
+
+TEST(CommandLine, FullscreenIsAnOptionAndTheHelpListsTheKeys) {
+    const std::vector<std::string_view> args = {"--fullscreen", "--scale", "2"};
+    const LaunchOptions o = parseCommandLine(args);
+    EXPECT_EQ(o.action, Action::Run);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.scale, 2);
+    EXPECT_FALSE(parseCommandLine({}).fullscreen);
+    const std::string help = usageText("mirandel");
+    for (const char* item : {"--fullscreen", "F1", "F11", "Alt+Enter", "F12", "Ctrl+Q", "M  "}) {
+        SCOPED_TRACE(item);
+        EXPECT_NE(help.find(item), std::string::npos);
+    }
 }
 
 }  // namespace

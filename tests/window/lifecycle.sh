@@ -36,9 +36,9 @@ runWithoutDisplay "--version" "$GAME" --version
 [ $RC -eq 0 ] && [ -z "$ERR" ] || fail "--version: exit code $RC, stderr: $ERR"
 grep -qx "Mirandel [0-9.]*" <<<"$OUT" || fail "--version prints: $OUT"
 
-runWithoutDisplay "an unknown option" "$GAME" --fullscreen
+runWithoutDisplay "an unknown option" "$GAME" --full-screen
 [ $RC -eq 2 ] && [ -z "$OUT" ] || fail "an unknown option: exit code $RC, stdout: $OUT"
-grep -q -- "--fullscreen" <<<"$ERR" || fail "an unknown option is not named: $ERR"
+grep -q -- "--full-screen" <<<"$ERR" || fail "an unknown option is not named: $ERR"
 
 # No Japanese font: fontconfig sees no fonts at all. Were the window opened first, the missing display would
 # be reported instead (exit code 3).

@@ -131,14 +131,20 @@ startGame() {
     done
 }
 
-# Each argument is one press, "BUTTON X Y" in client pixels (BUTTON left or right), optionally followed by
-# a "# comment". Runs them through mirandel-replay in $WORK/replay, which also dumps its state to
-# $WORK/replay/state.json for the test's own checks, and sets EXPECTED to the picture it computes.
+# Each argument is one press, "BUTTON X Y" in client pixels (BUTTON left or right), or a key the game
+# itself answers, "key NAME", optionally followed by a "# comment". Runs them through mirandel-replay in
+# $WORK/replay, which also dumps its state to $WORK/replay/state.json for the test's own checks, and sets
+# EXPECTED to the picture it computes.
 runReplay() {
     mkdir -p "$WORK/replay"
     local p
     {
-        for p in "$@"; do echo "press window ${p%%#*}"; done
+        for p in "$@"; do
+            case $p in
+                key\ *) echo "${p%%#*}" ;;
+                *) echo "press window ${p%%#*}" ;;
+            esac
+        done
         echo "shot window replay.png"
         echo "dump state.json"
     } >"$WORK/replay/script.txt"

@@ -43,6 +43,8 @@ LaunchOptions parseCommandLine(std::span<const std::string_view> args) {
             o.music = false;
         } else if (a == "--no-sound") {
             o.sound = false;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--scale") {
             if (i + 1 == args.size() || !readScale(args[i + 1], o.scale)) return refuse(badScale);
             ++i;
@@ -67,10 +69,18 @@ std::string usageText(std::string_view program) {
            std::to_string(kMaxScale) +
            ");\n"
            "                by default the largest that fits the screen\n"
+           "  --fullscreen  start on the whole screen\n"
            "  --no-music    start with the music off (the M key turns it on and off)\n"
            "  --no-sound    no music and no sound effects\n"
            "  --help        print this help and exit\n"
-           "  --version     print the version and exit\n";
+           "  --version     print the version and exit\n"
+           "\n"
+           "Keys in the game's window:\n"
+           "  F1               how to play (any click closes it)\n"
+           "  F11, Alt+Enter   whole screen on and off\n"
+           "  F12              save a screenshot in the game folder's screenshots folder\n"
+           "  M                music off and on\n"
+           "  Ctrl+Q           quit, as closing the window does\n";
 }
 
 }  // namespace mirandel

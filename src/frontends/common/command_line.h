@@ -12,10 +12,11 @@ struct LaunchOptions {
     enum class Action { Run, Help, Version, Refuse };
 
     Action action = Action::Run;
-    int scale = 0;      // 1..kMaxScale; 0 lets the screen decide
-    bool music = true;  // --no-music: start with the music off (the M key turns it on)
-    bool sound = true;  // --no-sound: no sound at all
-    std::string error;  // Refuse: what is wrong, as one sentence
+    int scale = 0;            // 1..kMaxScale; 0 lets the screen decide
+    bool music = true;        // --no-music: start with the music off (the M key turns it on)
+    bool sound = true;        // --no-sound: no sound at all
+    bool fullscreen = false;  // --fullscreen: start on the whole screen (F11 and Alt+Enter switch back)
+    std::string error;        // Refuse: what is wrong, as one sentence
 };
 
 inline constexpr int kMaxScale = 8;
@@ -24,7 +25,7 @@ inline constexpr int kMaxScale = 8;
 // first wrong argument refuses the whole line.
 LaunchOptions parseCommandLine(std::span<const std::string_view> args);
 
-// What --help prints.
+// What --help prints: the options and the keys.
 std::string usageText(std::string_view program);
 
 }  // namespace mirandel

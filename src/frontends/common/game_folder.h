@@ -1,10 +1,13 @@
 // The player's own folder, where the game keeps its saved games and progress and which it runs in: the
-// installed program's folder is read-only and shared, so nothing of the player's may go there.
+// installed program's folder is read-only and shared, so nothing of the player's may go there. Also what
+// keeps that folder sound: one running game at a time, and no temporary files left by a game that was
+// killed while it saved.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace mirandel {
 
@@ -20,5 +23,44 @@ std::filesystem::path gameFolder(const EnvLookup& env);
 // Returns an empty string on success, otherwise why it could not, and then the working directory is
 // unchanged.
 std::string enterGameFolder(const std::filesystem::path& folder);
+
+// The file in the game folder whose lock the running game holds.
+inline constexpr const char* kLockFileName = "mirandel.lock";
+
+// The game folder held by this process for as long as the object lives: an exclusive flock on its lock
+// file, tried once and never waited for. Two games in one folder would each write the progress file at
+// exit, and the last to close would undo the other's slot labels.
+class GameFolderLock {
+  public:
+    enum class State {
+        kHeld,         // this game has the folder to itself
+        kBusy,         // another running game holds it
+        kUnavailable,  // no lock can be taken here (a read-only folder, a file system without locks)
+    };
+
+    explicit GameFolderLock(const std::filesystem::path& folder);
+    ~GameFolderLock();
+    GameFolderLock(const GameFolderLock&) = delete;
+    GameFolderLock& operator=(const GameFolderLock&) = delete;
+
+    State state() const { return state_; }
+    // kUnavailable: why, as a phrase.
+    const std::string& why() const { return why_; }
+
+  private:
+    int fd_ = -1;
+    State state_ = State::kUnavailable;
+    std::string why_;
+};
+
+// Removes from the folder the temporary files that the game's own saves leave when the game is killed
+// while writing: the progress or a slot file's name, ".tmp" and the id of a process that no longer runs
+// (or of this one, which has written nothing yet). Nothing else is touched: not another program's file, not
+// a link, not a file whose writer still runs. Returns the names removed.
+std::vector<std::string> removeStaleTemporaryFiles(const std::filesystem::path& folder);
+
+// A write past the process's file-size limit then fails with an error, which the game reports as a failed
+// save, instead of ending the program with SIGXFSZ and losing the park.
+void ignoreFileSizeLimitSignal();
 
 }  // namespace mirandel

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "save/file_io.h"
 #include "state/shipped_data.h"
 
 namespace mirandel {
@@ -135,6 +136,36 @@ std::string findMediaFileOrShipped(const std::string& path) {
     std::string name = path;
     std::replace(name.begin(), name.end(), '\\', '/');
     return findMediaFile((shipped / "media" / std::filesystem::path(name).filename()).string());
+}
+
+std::optional<EffectFileReader::Seen> EffectFileReader::look(const std::string& path) {
+    std::error_code ec;
+    Seen seen;
+    seen.size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    seen.changed = std::filesystem::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    return seen;
+}
+
+std::optional<std::string> EffectFileReader::read(const std::string& path) {
+    const std::optional<Seen> now = look(path);
+    if (!now) return std::nullopt;
+    if (auto it = failed_.find(path); it != failed_.end()) {
+        if (it->second == *now) return std::nullopt;
+        failed_.erase(it);
+    }
+    ++reads_;
+    FileBytes file = readSmallFile(path, kMaxDataFileBytes);
+    if (file.error != ReadError::kNone) {
+        failed_[path] = *now;
+        return std::nullopt;
+    }
+    return std::move(file.bytes);
+}
+
+void EffectFileReader::markFailed(const std::string& path) {
+    if (const std::optional<Seen> now = look(path)) failed_[path] = *now;
 }
 
 }  // namespace mirandel

@@ -3,6 +3,10 @@
 // devices can never answer the game differently.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +39,31 @@ std::string findMediaFile(const std::string& path);
 // there, the copy of that file name shipped with the game (its media/ folder); an empty string when
 // neither exists.
 std::string findMediaFileOrShipped(const std::string& path);
+
+// Effect files as the devices read them: whole, before they are decoded, and no larger than the game's data
+// files may be. A file that failed (too large, unreadable, or not playable once read) is remembered with its
+// size and time of change and not read again until either differs: a huge or broken file costs one failed
+// read, not one at every press. A missing file is looked for again each time, so one put in place later is
+// found.
+class EffectFileReader {
+  public:
+    // The file's bytes; nothing when it is missing or failed and has not changed since.
+    std::optional<std::string> read(const std::string& path);
+    // The bytes read from the file could not be played.
+    void markFailed(const std::string& path);
+    // How many times a file was opened and read, for the tests.
+    int reads() const { return reads_; }
+
+  private:
+    struct Seen {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type changed;
+        bool operator==(const Seen&) const = default;
+    };
+    static std::optional<Seen> look(const std::string& path);
+
+    std::map<std::string, Seen> failed_;
+    int reads_ = 0;
+};
 
 }  // namespace mirandel

@@ -161,6 +161,27 @@ bool pressCommand(ReplaySession& r, const Args& a) {
     return true;
 }
 
+// The keys that reach the game itself; the window's own keys (full screen, screenshot, quit, music) do not.
+struct KeyTarget {
+    std::string_view name;
+    void (*handler)(Game&);
+};
+
+constexpr KeyTarget kKeyTargets[] = {
+    {"F1", &onHelpKey},
+};
+
+bool keyCommand(ReplaySession& r, const Args& a) {
+    expectArgs(a, 1, 1, "key F1");
+    const KeyTarget* target = nullptr;
+    for (const KeyTarget& k : kKeyTargets)
+        if (!a[1].quoted && a[1].text == k.name) target = &k;
+    if (!target) throw ScriptError("unknown key '" + a[1].text + "' (F1)");
+    if (!r.start()) return false;
+    target->handler(r.game());
+    return true;
+}
+
 bool tickCommand(ReplaySession& r, const Args& a) {
     expectArgs(a, 0, 1, "tick [N]");
     const std::uint64_t n = a.size() > 1 ? parseWholeArg<std::uint64_t>(a[1], "tick count") : 1;
@@ -246,9 +267,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"seed", &seedCommand}, {"rnd", &rndCommand},   {"press", &pressCommand},
-    {"tick", &tickCommand}, {"set", &setCommand},   {"redraw", &redrawCommand},
-    {"shot", &shotCommand}, {"dump", &dumpCommand}, {"exit", &exitCommand},
+    {"seed", &seedCommand}, {"rnd", &rndCommand},   {"press", &pressCommand},   {"key", &keyCommand},
+    {"tick", &tickCommand}, {"set", &setCommand},   {"redraw", &redrawCommand}, {"shot", &shotCommand},
+    {"dump", &dumpCommand}, {"exit", &exitCommand},
 };
 
 }  // namespace

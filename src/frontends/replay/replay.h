@@ -2,7 +2,7 @@
 // writes what it shows and holds to files, so that whole games can be tested and compared.
 //
 // Script: UTF-8 text, one command a line; `#` outside double quotes starts a comment; blank lines are
-// skipped. Commands: seed N | rnd R... | press map|panel|window left|right X Y | tick [N] |
+// skipped. Commands: seed N | rnd R... | press map|panel|window left|right X Y | key F1 | tick [N] |
 // set FIELD [I [J]] VALUE | redraw | shot map|panel|sheet|window FILE | dump FILE | exit.
 // The game starts up when the first command other than seed and rnd is reached (or at the end, if none is).
 #pragma once

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "frontends/common/game_folder.h"
 #include "frontends/replay/replay.h"
 #include "ui/game.h"
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
         std::cerr << "mirandel-replay: cannot read script '" << path << "'\n";
         return 2;
     }
+    // A save past the file-size limit is the game's failed save, not the end of the run.
+    mirandel::ignoreFileSizeLimitSignal();
     try {
         return mirandel::runReplay(script, std::cerr);
     } catch (const std::exception& e) {

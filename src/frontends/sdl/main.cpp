@@ -1,8 +1,9 @@
-// The program's entry: reads the command line, checks the Japanese font, opens the window, enters the
-// player's game folder, opens the sound, starts the game and runs it until the window is closed. Exit codes:
-// 0 after a normal close (also when the window was destroyed from outside) and for --help and --version, 1
-// when the game cannot run at all (no Japanese font, a broken sprite sheet), 2 for a wrong command line, 3
-// when no window can be opened.
+// The program's entry: reads the command line, checks the Japanese font, enters the player's game folder
+// and takes it for this game alone, opens the window and the sound, starts the game and runs it until the
+// window is closed. Exit codes: 0 after a normal close (also when the window was destroyed from outside),
+// for --help and --version, and for a second copy on a folder that a running game holds; 1 when the game
+// cannot run at all (no Japanese font, a broken sprite sheet), 2 for a wrong command line, 3 when no window
+// can be opened.
 #include <SDL.h>
 
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "frontends/common/command_line.h"
 #include "frontends/common/freetype_font.h"
 #include "frontends/common/game_folder.h"
+#include "frontends/sdl/already_running.h"
 #include "frontends/sdl/sdl_audio.h"
 #include "frontends/sdl/sdl_effects.h"
 #include "frontends/sdl/sdl_front_end.h"
@@ -68,6 +70,7 @@ struct SdlSession {
 
 int run(const mirandel::LaunchOptions& options) {
     using namespace mirandel;
+    ignoreFileSizeLimitSignal();
     // Before any window: without a Japanese font there is nothing to show.
     std::unique_ptr<Font> font = openJapaneseFont();
     // The game reads the mouse and the M key, never composed text: an empty table of compose sequences spares
@@ -81,17 +84,37 @@ int run(const mirandel::LaunchOptions& options) {
     SdlSession session;
     if (onlyInvisibleVideo()) return reportNoWindow("no display was found");
 
-    std::unique_ptr<SdlFrontEnd> frontEnd;
-    try {
-        frontEnd = std::make_unique<SdlFrontEnd>(options.scale);
-    } catch (const WindowError& e) {
-        return reportNoWindow(e.what());
-    }
     // Wherever the program was started from, the player's files go to the game folder. Without one the game
     // still runs, in the folder it was started in.
     if (const std::string why = enterGameFolder(gameFolder(SDL_getenv)); !why.empty())
         std::fprintf(stderr, "mirandel: %s; the saved games are kept in the current folder\n", why.c_str());
     const std::string dir = currentDirectory();
+    // One game per folder, held until the program ends. A second copy reads and writes nothing there.
+    const GameFolderLock lock(".");
+    if (lock.state() == GameFolderLock::State::kBusy) {
+        std::fprintf(stderr, "mirandel: the game is already running in %s\n", dir.c_str());
+        session.windowLost = showAlreadyRunning(*font);
+        return 0;
+    }
+    if (lock.state() == GameFolderLock::State::kUnavailable)
+        std::fprintf(stderr, "mirandel: %s; nothing keeps a second copy from using the folder\n",
+                     lock.why().c_str());
+    removeStaleTemporaryFiles(".");
+
+    // A scale asked for that would put the title's buttons off the screen is lowered to what fits.
+    int scale = options.scale;
+    if (const int fits = largestScaleForScreen(); fits > 0 && scale > fits) {
+        std::fprintf(stderr,
+                     "mirandel: --scale %d does not fit the screen; the picture is shown %d times enlarged\n",
+                     scale, fits);
+        scale = fits;
+    }
+    std::unique_ptr<SdlFrontEnd> frontEnd;
+    try {
+        frontEnd = std::make_unique<SdlFrontEnd>(scale, options.fullscreen);
+    } catch (const WindowError& e) {
+        return reportNoWindow(e.what());
+    }
     SdlAudio audio;
     // Declared after the output so that they are gone before it closes.
     SdlMusic music(audio);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -107,11 +108,20 @@ Mix_Music* SdlAudio::music(const std::string& file) {
     return m;
 }
 
+// Effects are played on the game's own thread: the file is read whole with the data files' bound before
+// SDL_mixer sees it, so a huge file is refused at once instead of being decoded at every press.
 Mix_Chunk* SdlAudio::effect(const std::string& file) {
     if (file.empty()) return nullptr;
     if (auto it = effects_.find(file); it != effects_.end()) return it->second;
-    Mix_Chunk* chunk = mix_->loadWav(file.c_str());
-    if (chunk) effects_.emplace(file, chunk);
+    const std::optional<std::string> bytes = effectFiles_.read(file);
+    if (!bytes) return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Chunk* chunk = source ? mix_->loadWavRw(source, 1) : nullptr;
+    if (!chunk) {
+        effectFiles_.markFailed(file);
+        return nullptr;
+    }
+    effects_.emplace(file, chunk);
     return chunk;
 }
 

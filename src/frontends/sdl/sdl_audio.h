@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "frontends/common/media_device.h"
 #include "frontends/sdl/sdl_mixer_library.h"
 
 namespace mirandel {
@@ -30,8 +31,9 @@ class SdlAudio {
     // Waits for the opening; true when sounds can be played, false when start() was never called (no
     // sound) or the output could not be opened. From the game's thread only, like the rest.
     bool ready();
-    // The piece or effect in a file, loaded on first use; nullptr when it cannot be played. A file that
-    // fails is not remembered, so one put in place later is still found. Only once ready() is true.
+    // The piece or effect in a file, loaded on first use; nullptr when it cannot be played. A piece that
+    // fails is not remembered, so one put in place later is still found; an effect that fails is not tried
+    // again until its file changes (EffectFileReader). Only once ready() is true.
     Mix_Music* music(const std::string& file);
     Mix_Chunk* effect(const std::string& file);
     // SDL_mixer's functions; only once ready() is true.
@@ -45,6 +47,7 @@ class SdlAudio {
     const MixerLibrary* mix_ = nullptr;
     std::map<std::string, Mix_Music*> music_;
     std::map<std::string, Mix_Chunk*> effects_;
+    EffectFileReader effectFiles_;
 };
 
 }  // namespace mirandel

@@ -2,9 +2,14 @@
 // game expects; presses that arrive while a handler runs wait in SDL's queue until it returns.
 #include "frontends/sdl/sdl_front_end.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "frontends/common/command_line.h"
+#include "frontends/common/screenshot.h"
 #include "platform/prefault.h"
 #include "ui/sprite_sheet.h"
 #include "ui/surface.h"
@@ -17,22 +22,36 @@ constexpr std::uint64_t kTickMs = 100;
 // Around the picture when the window is larger than it: darker than anything in the frame.
 constexpr std::uint32_t kBorderColour = 0x181818;
 
-// The largest scale whose window and frame fit the usable area of the display the window opens on.
-int scaleForFirstDisplay() {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    return scaleForScreen(layout::kClientW, layout::kClientH, usable.w, usable.h, kMaxScale);
+// The modifiers that make a key a shortcut; Shift and the locks do not count.
+constexpr Uint16 kCtrl = 1, kAlt = 2, kGui = 4;
+
+Uint16 shortcutModifiers(Uint16 mod) {
+    return static_cast<Uint16>((mod & KMOD_CTRL ? kCtrl : 0) | (mod & KMOD_ALT ? kAlt : 0) |
+                               (mod & KMOD_GUI ? kGui : 0));
 }
+
+// Each key with exactly the shortcut modifiers it needs: M is M alone, not Ctrl+M of some other program.
+struct KeyBinding {
+    SDL_Keycode key;
+    Uint16 modifiers;
+    void (SdlFrontEnd::*action)();
+};
 
 }  // namespace
 
-SdlFrontEnd::SdlFrontEnd(int scale) {
+int largestScaleForScreen() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 0;
+    return scaleForScreen(layout::kClientW, layout::kClientH, usable.w, usable.h, kMaxScale);
+}
+
+SdlFrontEnd::SdlFrontEnd(int scale, bool fullscreen) : startFullscreen_(fullscreen) {
     // The window surface would otherwise be backed by an OpenGL renderer: five times slower to present and
     // nearly 90 MB more memory, for a picture that only ever changes in small steps.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A management game left open should not keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (scale <= 0) scale = scaleForFirstDisplay();
+    if (scale <= 0) scale = std::max(1, largestScaleForScreen());
     view_.scale = scale;
     // No SDL_WINDOW_RESIZABLE: the layout is fixed, and without it window managers offer no maximise. One
     // that resizes the window all the same gets the picture centred in it (present()).
@@ -65,6 +84,8 @@ int SDLCALL SdlFrontEnd::filterEvents(void* self, SDL_Event* e) {
 
 void SdlFrontEnd::show() {
     setIcon();
+    // Asked for before the window is mapped, so that it appears on the whole screen at once.
+    if (startFullscreen_) toggleFullscreen();
     SDL_ShowWindow(window_);
     shown_ = true;
     repaint(true);
@@ -185,14 +206,85 @@ void SdlFrontEnd::handle(const SDL_Event& e) {
             press(e.button);
             break;
         case SDL_KEYDOWN:
-            // M alone, not held down, and not with a modifier that makes it a shortcut of something else.
-            if (e.key.keysym.sym == SDLK_m && !e.key.repeat &&
-                !(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) && musicKey_)
-                musicKey_();
+            key(e.key);
             break;
         default:
             break;
     }
+}
+
+// Presses of a key held down are not repeated.
+void SdlFrontEnd::key(const SDL_KeyboardEvent& e) {
+    static constexpr KeyBinding kBindings[] = {
+        {SDLK_m, 0, &SdlFrontEnd::toggleMusic},
+        {SDLK_F1, 0, &SdlFrontEnd::showHelp},
+        {SDLK_F11, 0, &SdlFrontEnd::toggleFullscreen},
+        {SDLK_RETURN, kAlt, &SdlFrontEnd::toggleFullscreen},
+        {SDLK_KP_ENTER, kAlt, &SdlFrontEnd::toggleFullscreen},
+        {SDLK_F12, 0, &SdlFrontEnd::takeScreenshot},
+        {SDLK_q, kCtrl, &SdlFrontEnd::requestClose},
+    };
+    if (e.repeat) return;
+    const Uint16 mods = shortcutModifiers(e.keysym.mod);
+    for (const KeyBinding& b : kBindings)
+        if (b.key == e.keysym.sym && b.modifiers == mods) return (this->*b.action)();
+}
+
+void SdlFrontEnd::toggleMusic() {
+    if (musicKey_) musicKey_();
+}
+
+void SdlFrontEnd::showHelp() {
+    onHelpKey(*game_);
+    present();
+}
+
+// Desktop full screen: the window takes the screen as it is, without a change of video mode, and the
+// picture is centred in it at the largest whole scale, as in a window made larger by hand. The window
+// manager is asked to do it; where none runs (a bare X server), asking would change nothing, and the window
+// covers the screen by itself.
+void SdlFrontEnd::toggleFullscreen() {
+    const bool on = !fullscreen_;
+    const bool done = windowManagerRuns(window_)
+                          ? SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0
+                          : coverScreen(on);
+    if (!done) {
+        std::fprintf(stderr, "mirandel: cannot switch the whole screen %s: %s\n", on ? "on" : "off",
+                     SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+    repaint(true);
+}
+
+bool SdlFrontEnd::coverScreen(bool on) {
+    if (!on) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        return true;
+    }
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return false;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+    return true;
+}
+
+// The game's own picture, 665 x 502 pixels as the game draws it, whatever the window's scale: the same
+// picture the replay driver writes, and one that a larger scale would only repeat pixel for pixel.
+void SdlFrontEnd::takeScreenshot() {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::current_path(ec);
+    if (ec) folder = ".";
+    const ScreenshotResult shot =
+        saveScreenshot(composeWindow(game_->surf), folder / kScreenshotFolder, std::time(nullptr));
+    if (shot)
+        std::printf("mirandel: screenshot saved as %s\n", shot.path.c_str());
+    else
+        std::fprintf(stderr, "mirandel: no screenshot: %s\n", shot.error.c_str());
+    std::fflush(stdout);
 }
 
 void SdlFrontEnd::tick() {

@@ -24,15 +24,17 @@ namespace mirandel {
 class SdlFrontEnd : public FrontEnd {
   public:
     // Creates the window hidden, so nothing half-drawn is ever seen, at the given scale or, for 0, the
-    // largest that fits the screen; throws WindowError when it cannot.
-    explicit SdlFrontEnd(int scale);
+    // largest that fits the screen; put on the whole screen as it is shown when asked. Throws WindowError
+    // when it cannot.
+    explicit SdlFrontEnd(int scale, bool fullscreen = false);
     ~SdlFrontEnd() override;
     SdlFrontEnd(const SdlFrontEnd&) = delete;
     SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
     // The game whose surfaces present() shows; set once the game exists.
     void attach(Game& game) { game_ = &game; }
-    // What the M key does: the player's music switch.
+    // What the M key does: the player's music switch. The other keys are the window's own: F1 the
+    // how-to-play page, F11 and Alt+Enter the whole screen, F12 a screenshot, Ctrl+Q the close.
     void onMusicKey(std::function<void()> toggle) { musicKey_ = std::move(toggle); }
     // Shows the window with its first picture and the gate icon.
     void show();
@@ -42,6 +44,7 @@ class SdlFrontEnd : public FrontEnd {
     // touched again.
     bool windowLost() const { return guard_ && guard_->windowLost(); }
     int scale() const { return view_.scale; }
+    bool fullscreen() const { return fullscreen_; }
 
     void present() override;
     void pumpEvents() override;
@@ -55,6 +58,15 @@ class SdlFrontEnd : public FrontEnd {
     void handle(const SDL_Event& e);
     void handleWindowEvent(const SDL_WindowEvent& e);
     void press(const SDL_MouseButtonEvent& e);
+    void key(const SDL_KeyboardEvent& e);
+    void showHelp();
+    void toggleFullscreen();
+    // The whole screen without a window manager to ask: the window itself made as large as the screen,
+    // and back to where and how large it was.
+    bool coverScreen(bool on);
+    void takeScreenshot();
+    void requestClose() { closeRequested_ = true; }
+    void toggleMusic();
     void tick();
     // Shows what was drawn since the last repaint, or with whole = true the whole picture (a new or
     // uncovered window). A repaint with nothing drawn costs nothing.
@@ -67,6 +79,9 @@ class SdlFrontEnd : public FrontEnd {
     std::function<void()> musicKey_;
     PictureView view_;          // where the last present put the picture; presses are read through it
     bool timerEnabled_ = true;  // the timer runs from start-up on
+    bool fullscreen_ = false;
+    bool startFullscreen_ = false;   // --fullscreen: switched on as the window is first shown
+    SDL_Rect windowed_{0, 0, 0, 0};  // the window before it covered the screen by itself
     // Presents before the window is shown paint nothing: show() paints the whole picture once.
     bool shown_ = false;
     std::uint64_t nextTick_ = 0;
@@ -80,6 +95,10 @@ class SdlFrontEnd : public FrontEnd {
     // The enlarged picture, for a window surface whose pixels are not laid out like the game's.
     Image converted_;
 };
+
+// The largest scale at which the window and its frame fit the usable area of the first display; 0 when the
+// display cannot tell. Video must be started.
+int largestScaleForScreen();
 
 // No window could be opened (typically no display); main reports it with its own exit code.
 class WindowError : public std::runtime_error {

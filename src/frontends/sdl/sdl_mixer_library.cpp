@@ -23,7 +23,7 @@ bool load(MixerLibrary& m) {
     if (!library) return false;
     return find(library, "Mix_OpenAudio", m.openAudio) && find(library, "Mix_CloseAudio", m.closeAudio) &&
            find(library, "Mix_SetSoundFonts", m.setSoundFonts) && find(library, "Mix_LoadMUS", m.loadMusic) &&
-           find(library, "Mix_FreeMusic", m.freeMusic) && find(library, "Mix_LoadWAV", m.loadWav) &&
+           find(library, "Mix_FreeMusic", m.freeMusic) && find(library, "Mix_LoadWAV_RW", m.loadWavRw) &&
            find(library, "Mix_FreeChunk", m.freeChunk) && find(library, "Mix_PlayMusic", m.playMusic) &&
            find(library, "Mix_HaltMusic", m.haltMusic) && find(library, "Mix_PlayChannel", m.playChannel) &&
            find(library, "Mix_HaltChannel", m.haltChannel) && find(library, "Mix_Playing", m.playing);

@@ -14,7 +14,7 @@ struct MixerLibrary {
     decltype(&Mix_SetSoundFonts) setSoundFonts;
     decltype(&Mix_LoadMUS) loadMusic;
     decltype(&Mix_FreeMusic) freeMusic;
-    decltype(&Mix_LoadWAV) loadWav;
+    decltype(&Mix_LoadWAV_RW) loadWavRw;
     decltype(&Mix_FreeChunk) freeChunk;
     decltype(&Mix_PlayMusic) playMusic;
     decltype(&Mix_HaltMusic) haltMusic;

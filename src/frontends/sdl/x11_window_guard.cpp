@@ -1,6 +1,7 @@
 // Xlib's error handlers reached at run time through the copy of libX11 that SDL already uses, so that the
 // game links no window-system library of its own. Once the window is lost every further X error is a
-// consequence of it and is ignored; until then errors go to the handler that was there before.
+// consequence of it and is ignored; until then errors go to the handler that was there before. The look
+// for a window manager goes through the same copy.
 #include "frontends/sdl/x11_window_guard.h"
 
 #include <SDL_syswm.h>
@@ -11,6 +12,12 @@
 namespace mirandel {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
+
+}  // namespace mirandel
+
+#include <X11/Xatom.h>
+
+namespace mirandel {
 
 namespace {
 
@@ -103,6 +110,40 @@ bool X11WindowGuard::windowLost() const {
     return lost;
 }
 
+// A conforming window manager names its check window on the root window.
+bool windowManagerRuns(SDL_Window* window) {
+    using InternAtom = Atom (*)(Display*, const char*, Bool);
+    using GetWindowProperty = int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*,
+                                      unsigned long*, unsigned long*, unsigned char**);
+    using Free = int (*)(void*);
+    using RootWindowOf = Window (*)(Display*);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    void* lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!lib) return true;
+    const auto internAtom = symbol<InternAtom>(lib, "XInternAtom");
+    const auto getProperty = symbol<GetWindowProperty>(lib, "XGetWindowProperty");
+    const auto xFree = symbol<Free>(lib, "XFree");
+    const auto rootWindow = symbol<RootWindowOf>(lib, "XDefaultRootWindow");
+    bool runs = true;
+    if (internAtom && getProperty && xFree && rootWindow) {
+        Display* d = info.info.x11.display;
+        const Atom check = internAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        runs = check != 0 &&
+               getProperty(d, rootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                           &data) == Success &&
+               type == XA_WINDOW && count == 1;
+        if (data) xFree(data);
+    }
+    dlclose(lib);
+    return runs;
+}
+
 #else
 
 X11WindowGuard::X11WindowGuard(SDL_Window*) {}
@@ -112,6 +153,9 @@ bool X11WindowGuard::destroyedBy(const SDL_Event&) const {
 }
 bool X11WindowGuard::windowLost() const {
     return false;
+}
+bool windowManagerRuns(SDL_Window*) {
+    return true;
 }
 
 #endif

@@ -21,4 +21,8 @@ class X11WindowGuard {
     bool windowLost() const;
 };
 
+// Whether a window manager that follows the desktop conventions runs on the window's X display, and so can
+// put the window on the whole screen when asked; true on any other video driver, where the system does.
+bool windowManagerRuns(SDL_Window* window);
+
 }  // namespace mirandel

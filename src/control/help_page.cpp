@@ -1,0 +1,34 @@
+// Opening the how-to-play page over whatever the map shows, and taking it away again. The map is given
+// back exactly as it was rather than redrawn from the park: under the page there may be a dialog that is
+// still open (an inspection, the ranking table, the investor), the title's banner or a notice, which a
+// redraw from the park would lose while the mode still counts on them.
+#include "control/help_page.h"
+
+#include "control/entry_points.h"
+#include "screens/help_screen.h"
+
+namespace mirandel {
+
+void onHelpKey(Game& g) {
+    if (closeHelpPage(g)) return;
+    Surface& m = g.surf.P1;
+    g.dialog.underHelp = m.img;
+    g.dialog.underHelpText = m.text;
+    g.dialog.helpOpen = true;
+    drawHelpPage(g);
+    g.pf.frontEnd->present();
+}
+
+bool closeHelpPage(Game& g) {
+    if (!g.dialog.helpOpen) return false;
+    Surface& m = g.surf.P1;
+    m.img = std::move(g.dialog.underHelp);
+    m.text = g.dialog.underHelpText;
+    m.touch(0, 0, m.img.w - 1, m.img.h - 1);
+    g.dialog.underHelp = Image();
+    g.dialog.helpOpen = false;
+    g.pf.frontEnd->present();
+    return true;
+}
+
+}  // namespace mirandel
