@@ -152,20 +152,23 @@ void CsvReader::skipBlanks() {
     while (pos_ < in_.size() && (in_[pos_] == ' ' || in_[pos_] == '\t')) ++pos_;
 }
 
-// After a value: blanks, then a comma, a line end or the end of the file.
-void CsvReader::endValue() {
+// After a value: blanks, then a comma, a line end or the end of the file. Returns the comma, '\n' for any
+// line end, or '\0' at the end of the file.
+char CsvReader::endValue() {
     skipBlanks();
-    if (pos_ == in_.size()) return;
+    if (pos_ == in_.size()) return '\0';
     const char c = in_[pos_];
     if (c == ',') {
         ++pos_;
-    } else if (c == '\r' || c == '\n') {
+        return ',';
+    }
+    if (c == '\r' || c == '\n') {
         ++pos_;
         if (c == '\r' && pos_ < in_.size() && in_[pos_] == '\n') ++pos_;
         ++line_;
-    } else {
-        fail(ReadError::kNotText, "characters after a value", line_);
+        return '\n';
     }
+    fail(ReadError::kNotText, "characters after a value", line_);
 }
 
 // The next value's text up to its separator, blanks trimmed; the separator is consumed. `at` is the line
@@ -247,6 +250,55 @@ std::string CsvReader::readText() {
     }
     endValue();
     return text;
+}
+
+CsvReader::TextValue CsvReader::readTextValue() {
+    const std::size_t bareStart = pos_;
+    skipBlanks();
+    TextValue value;
+    const int at = line_;
+    if (pos_ == in_.size()) fail(ReadError::kTruncated, "the file ends where a text is due", at);
+    const std::size_t start = pos_;
+    const std::size_t valueEnd = std::min(in_.find_first_of(",\r\n", start), in_.size());
+    ReadError error = ReadError::kNone;
+    std::string_view raw;
+    if (in_[start] == '"') {
+        const std::size_t close = in_.find_first_of("\"\r\n", start + 1);
+        if (close == std::string_view::npos || in_[close] != '"') {
+            error = ReadError::kUnterminatedQuote;
+        } else {
+            raw = in_.substr(start + 1, close - start - 1);
+            pos_ = close + 1;
+            skipBlanks();
+            if (pos_ < in_.size() && in_[pos_] != ',' && in_[pos_] != '\r' && in_[pos_] != '\n')
+                error = ReadError::kNotText;
+        }
+    } else {
+        raw = in_.substr(bareStart, valueEnd - bareStart);
+        pos_ = valueEnd;
+        if (raw.find('"') != std::string_view::npos) error = ReadError::kNotText;
+    }
+    if (error == ReadError::kNone) {
+        try {
+            value.text = fromCp932(raw);
+        } catch (const EncodingError&) {
+            error = ReadError::kBadEncoding;
+        }
+    }
+    if (error != ReadError::kNone) {
+        value.failure = {error, at};
+        pos_ = valueEnd;
+    }
+    if (endValue() == ',') {
+        // A comma that ends its line joins the next line's values to these, as a text split after it reads.
+        const std::size_t comma = pos_;
+        skipBlanks();
+        if (pos_ < in_.size() && (in_[pos_] == '\r' || in_[pos_] == '\n'))
+            endValue();
+        else
+            pos_ = comma;
+    }
+    return value;
 }
 
 void CsvWriter::separate() {

@@ -1,7 +1,7 @@
 // The comma-separated text of the game's data files: values in order, a comma or a line end between two
 // values, numbers in plain decimal, text in double quotes, CP932 on disk and CR LF at the end of a line.
-// The slot files, the collection index and the progress file are all written through CsvWriter; the first
-// two are read through CsvReader.
+// The slot files, the collection index and the progress file are all written through CsvWriter and read
+// through CsvReader.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +68,20 @@ class CsvReader {
     // A text in double quotes, CP932 converted to UTF-8. The text runs to the next quote on the same line.
     std::string readText();
 
+    // A text value that cannot be read, and where, or the text.
+    struct TextValue {
+        std::string text;
+        ReadFailure failure;
+    };
+    // The next value as a text, for a file where one damaged value must not cost the others: a text in
+    // double quotes as readText takes it, or a bare value without quotes (as it stands, blanks kept). A
+    // value that is neither (a quote without its partner on the line, characters after the closing quote,
+    // a quote inside a bare value) or that is not CP932 comes back with its failure, and runs only to the
+    // first comma or line end after its start, so that the values after it still read as they stand. A comma
+    // at the end of a line and that line end count as one separator. Throws only when the file ends where
+    // the value is due.
+    TextValue readTextValue();
+
     // The line the next value starts on, 1-based.
     int line() const { return line_; }
 
@@ -75,7 +89,7 @@ class CsvReader {
     [[noreturn]] void fail(ReadError kind, const std::string& what, int line) const;
     void skipBlanks();
     std::string_view numberToken(int& at);
-    void endValue();
+    char endValue();
 
     std::string_view in_;
     std::size_t pos_ = 0;

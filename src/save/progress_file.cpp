@@ -2,7 +2,6 @@
 #include "save/progress_file.h"
 
 #include <stdexcept>
-#include <vector>
 
 #include "state/text.h"
 
@@ -19,21 +18,6 @@ int leadingNumber(std::string_view s) {
         if (v > 1'000'000) break;  // only up to three digits are ever asked for
     }
     return v;
-}
-
-// Splits at commas outside double quotes and removes the quotes.
-std::vector<std::string> splitFields(std::string_view line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"')
-            quoted = !quoted;
-        else if (c == ',' && !quoted)
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
 }
 
 }  // namespace
@@ -58,23 +42,24 @@ int drawProgressFactor(RandomSource& random) {
 
 ProgressReadResult decodeProgressFile(std::string_view bytes) {
     ProgressReadResult result;
-    const std::string_view line = bytes.substr(0, bytes.find_first_of("\r\n"));
-    std::string text;
+    Progress read;
+    CsvReader r(bytes);
+    // A value that cannot be read leaves its own default and is the failure reported if it is the first.
+    auto readable = [&result](const CsvReader::TextValue& v) {
+        if (v.failure && !result.failure) result.failure = v.failure;
+        return !v.failure;
+    };
     try {
-        text = fromCp932(line);
-    } catch (const EncodingError&) {
-        result.failure = {ReadError::kBadEncoding, 1};
+        if (const auto code = r.readTextValue(); readable(code))
+            read.storyProgress = progressStage(code.text);
+        for (std::string& label : read.slotLabels)
+            if (auto v = r.readTextValue(); readable(v)) label = std::move(v.text);
+    } catch (const CsvReadError& e) {
+        // Fewer than four values: not a progress file at all.
+        if (!result.failure) result.failure = e.failure();
         return result;
     }
-    // Quotes and commas are ASCII and never part of a multi-byte UTF-8 character, so the UTF-8 text splits
-    // exactly as the CP932 bytes would.
-    const std::vector<std::string> fields = splitFields(text);
-    if (fields.size() < 4) {
-        result.failure = {ReadError::kTruncated, 1};
-        return result;
-    }
-    result.progress.storyProgress = progressStage(fields[0]);
-    for (int k = 0; k < 3; ++k) result.progress.slotLabels[k] = fields[k + 1];
+    result.progress = std::move(read);
     return result;
 }
 

@@ -41,14 +41,18 @@ struct Progress {
 };
 
 struct ProgressReadResult {
-    Progress progress;    // the defaults (stage 1, the default labels) when the file could not be read
-    ReadFailure failure;  // why the defaults were used
+    Progress progress;    // what could be read, each value that could not be its default
+    ReadFailure failure;  // the first thing that could not be read; kNone for a whole file
 };
 
-// The first line, split at commas outside double quotes, the quotes removed; at least four fields (more are
-// ignored). Any failure (missing, unreadable, oversized, not CP932, fewer than four fields) gives the
-// defaults. A code that does not decode to a stage 1..4 gives stage 1 with the labels as read. Labels are
-// kept as long as they are: drawing them within their buttons is the screen's business.
+// Four text values in order (the code, then the three labels), read as the slot files are: a comma or a line
+// end between two values, blanks around them, each in double quotes or bare. A value that cannot be read
+// (bytes that are not CP932, a quote without its partner on its line, characters after the closing quote)
+// falls back to its own default alone: stage 1 for the code, its default text for a label; the others
+// stand as read. A file that is missing, unreadable, oversized or ends before its fourth value gives all
+// the defaults. A code that does not decode to a stage 1..4 gives stage 1. Labels are kept as long as they
+// are: drawing them within their buttons is the screen's business. Whatever follows the fourth value is
+// ignored.
 ProgressReadResult decodeProgressFile(std::string_view bytes);
 ProgressReadResult readProgressFile(const std::filesystem::path& path);
 

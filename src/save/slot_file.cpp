@@ -96,10 +96,14 @@ void readValue(CsvReader& r, T& v) {
     } else if constexpr (std::is_same_v<T, float>) {
         v = r.readFloat();
     } else if constexpr (std::is_same_v<T, std::string>) {
-        const int at = r.line();
+        // The advice record lies outside the check value, so an edit of it alone must cost nothing: a record
+        // of another length keeps its first 49 characters, and a short one is filled with advice not given.
         v = r.readText();
-        if (charCount(v) != kAdviceLength)
-            throw CsvReadError(ReadFailure{ReadError::kOutOfRange, at}, "advice record of the wrong length");
+        const std::size_t n = charCount(v);
+        if (n > kAdviceLength)
+            v = midChars(v, 1, kAdviceLength);
+        else
+            v.append(kAdviceLength - n, '0');
     } else {
         v = static_cast<T>(r.readInteger(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     }

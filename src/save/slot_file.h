@@ -105,8 +105,8 @@ struct SlotReadResult {
 
 // Reads the values in order up to the check value (whatever follows it is ignored). Fails on a file that
 // ends early, a value that is not a number where one is due, a value that does not fit its field (whole
-// numbers are rounded half to even first), an advice record that is not 49 characters, an unterminated
-// quote or text that is not CP932.
+// numbers are rounded half to even first), an unterminated quote or text that is not CP932. An advice
+// record of another length than 49 characters reads as its first 49, filled up with "0" when shorter.
 SlotReadResult decodeSlotFile(std::string_view bytes);
 // As decodeSlotFile, after reading the file; also fails for a missing, unreadable or oversized file.
 SlotReadResult readSlotFile(const std::filesystem::path& path);

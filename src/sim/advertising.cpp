@@ -35,11 +35,16 @@ double advertisingFactor(const GameState& s) {
 }  // namespace
 
 void bookAdvertising(GameState& s) {
-    std::array<double, 4> orders{};
-    for (std::size_t k = 0; k < 4; ++k) orders[k] = s.adCount[k] * (s.adFreshness[k] / 100.0);
+    // Each medium's term is (points x orders) x freshness fraction, the terms added television first, and
+    // only the total rounded to single precision: another order of the products gives another last bit,
+    // and a booking kept in single precision keeps that bit for good.
     for (std::size_t month = 0; month < 4; ++month) {
         double points = 0;
-        for (std::size_t k = 0; k < 4; ++k) points += kPointsByMonth[k][month] * orders[k];
+        for (std::size_t k = 0; k < 4; ++k) {
+            const int weight = kPointsByMonth[k][month];
+            if (weight == 0) continue;
+            points += static_cast<double>(weight * s.adCount[k]) * (s.adFreshness[k] / 100.0);
+        }
         s.adEffect[month] = static_cast<float>(s.adEffect[month] + points);
     }
 }

@@ -443,7 +443,8 @@ TEST_F(Story, ABankruptStoryEndsWithTheFarewell) {
 }
 
 // A progress file the player never edited, one edited or damaged in every way: start-up reads the stage and
-// the labels, or falls back to stage 1 and the default labels, and never draws a label outside its button.
+// the labels, each value that cannot be read falling back to its own default (all of them for a file too
+// short or too large), and never draws a label outside its button.
 class ProgressAtStartUp : public GameSessionTest {};
 
 TEST_F(ProgressAtStartUp, EveryFileGivesAStageAndLabelsThatStayInTheirButtons) {
@@ -466,12 +467,12 @@ TEST_F(ProgressAtStartUp, EveryFileGivesAStageAndLabelsThatStayInTheirButtons) {
          toCp932("\"1030\",\"ア,イ\",\"イ\",\"ウ\"\r\n"),
          3,
          {"ア,イ", abc[1], abc[2]}},
-        {"non-CP932 bytes", "\"1040\",\"\x81\",\"b\",\"c\"\r\n", 1, {defaults[0], defaults[1], defaults[2]}},
+        {"non-CP932 bytes", "\"1040\",\"\x81\",\"b\",\"c\"\r\n", 4, {defaults[0], "b", "c"}},
         {"truncated", toCp932("\"1040\",\"ア\",\"イ"), 1, {defaults[0], defaults[1], defaults[2]}},
         {"binary garbage",
          std::string("\x00\xff\x81\x7f,\x85\x40,,\x01\x02", 11),
          1,
-         {defaults[0], defaults[1], defaults[2]}},
+         {defaults[0], "", "\x01\x02"}},
         {"a huge line",
          "\"1040\",\"" + std::string(200'000, 'a') + "\",\"b\",\"c\"\r\n",
          1,

@@ -79,13 +79,15 @@ TEST(ProgressFile, CodesLabelsAndDamageFallBackAsTheyShould) {
         {"too few fields", cp932("\"1040\",\"ア\",\"イ\"\r\n"), defaults, ReadError::kTruncated},
         {"a comma inside quotes", cp932("\"1030\",\"ア,イ\",\"ウ\",\"エ\"\r\n"),
          progress(3, "ア,イ", "ウ", "エ"), ReadError::kNone},
-        {"an unterminated quote", cp932("\"1030\",\"ア,\"イ\",\"ウ\"\r\n"), defaults, ReadError::kTruncated},
+        {"an unterminated quote", cp932("\"1030\",\"ア,\"イ\",\"ウ\"\r\n"),
+         progress(3, "     データ １", "イ", "ウ"), ReadError::kNotText},
         {"fields without quotes", "1020,a,b,c", progress(2, "a", "b", "c"), ReadError::kNone},
         {"more fields than four", cp932("\"1020\",\"a\",\"b\",\"c\",\"d\""), progress(2, "a", "b", "c"),
          ReadError::kNone},
         {"only the first line counts", "\"1020\",\"a\",\"b\",\"c\"\n\"9999\",\"\x81\"",
          progress(2, "a", "b", "c"), ReadError::kNone},
-        {"non-CP932 bytes", "\"1040\",\"\x81\",\"b\",\"c\"\r\n", defaults, ReadError::kBadEncoding},
+        {"non-CP932 bytes", "\"1040\",\"\x81\",\"b\",\"c\"\r\n", progress(4, "     データ １", "b", "c"),
+         ReadError::kBadEncoding},
         {"binary garbage", std::string("\x00\xff\x81\x7f,\x85\x40,,", 9), defaults, ReadError::kBadEncoding},
         {"a long label is kept", cp932("\"1020\",\"ミランデルパークですよ長い\",\"b\",\"c\""),
          progress(2, "ミランデルパークですよ長い", "b", "c"), ReadError::kNone},
@@ -94,6 +96,53 @@ TEST(ProgressFile, CodesLabelsAndDamageFallBackAsTheyShould) {
         const ProgressReadResult r = decodeProgressFile(c.bytes);
         EXPECT_EQ(r.progress, c.expected) << c.name;
         EXPECT_EQ(r.failure.kind, c.failure) << c.name;
+    }
+}
+
+// One damaged value costs only itself: the valid code and the other labels stay. Values may stand on lines
+// of their own and between blanks, as in the slot files.
+TEST(ProgressFile, AValueThatCannotBeReadFallsBackAloneAndValuesMaySpreadOverLines) {
+    const char* const d1 = "     データ １";
+    const char* const d2 = "     データ ２";
+    const char* const d3 = "     データ ３";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Progress expected;
+        ReadError failure;
+        int line;
+    };
+    const Case cases[] = {
+        {"a byte that is not CP932 in the second label",
+         cp932("\"3090\",\"ア\",\"イ") + "\xff" + cp932("\",\"ウ\"\r\n"), progress(3, "ア", d2, "ウ"),
+         ReadError::kBadEncoding, 1},
+        {"no closing quote on the last label", cp932("\"2346\",\"ア\",\"イ\",\"ウ\r\n"),
+         progress(2, "ア", "イ", d3), ReadError::kUnterminatedQuote, 1},
+        {"no opening quote on the first label", cp932("\"2346\",ア\",\"イ\",\"ウ\"\r\n"),
+         progress(2, d1, "イ", "ウ"), ReadError::kNotText, 1},
+        {"no closing quote on the code", cp932("\"2346,\"ア\",\"イ\",\"ウ\"\r\n"),
+         progress(1, "ア", "イ", "ウ"), ReadError::kNotText, 1},
+        {"every label damaged", "\"1040\",\"\x81\",\"a\"b,\"c", progress(4, d1, d2, d3),
+         ReadError::kBadEncoding, 1},
+        {"one value a line", cp932("\"2346\"\r\n\"ア\"\r\n\"イ\"\r\n\"ウ\"\r\n"),
+         progress(2, "ア", "イ", "ウ"), ReadError::kNone, 0},
+        {"commas at the line ends", cp932("\"2346\",\n\"ア\",\"イ\",\r\"ウ\""), progress(2, "ア", "イ", "ウ"),
+         ReadError::kNone, 0},
+        {"blanks around the values", cp932(" \"2346\" ,\t\"  ア \"  ,\"イ\",   \"ウ\"  \r\n"),
+         progress(2, "  ア ", "イ", "ウ"), ReadError::kNone, 0},
+        {"bare values keep their blanks", cp932("3090,アイ,PARK B ,     データ ３\n"),
+         progress(3, "アイ", "PARK B ", d3), ReadError::kNone, 0},
+        {"a damaged label on the second line",
+         cp932("\"1040\",\r\n\"ア\",") + "\"\x81\"" + cp932(",\"ウ\"\r\n"), progress(4, "ア", d2, "ウ"),
+         ReadError::kBadEncoding, 2},
+        {"the fourth value missing after a line end", cp932("\"1040\",\"ア\",\r\n\"イ\",\r\n"), Progress{},
+         ReadError::kTruncated, 3},
+    };
+    for (const Case& c : cases) {
+        const ProgressReadResult r = decodeProgressFile(c.bytes);
+        EXPECT_EQ(r.progress, c.expected) << c.name;
+        EXPECT_EQ(r.failure.kind, c.failure) << c.name;
+        EXPECT_EQ(r.failure.line, c.line) << c.name;
     }
 }
 

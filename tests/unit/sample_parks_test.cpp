@@ -1,9 +1,10 @@
-// The sample parks of the collection: the committed files are exactly what the descriptions give, each
-// reads back whole with a matching check value and keeps the game's rules, and the tool refuses
-// descriptions that break them.
+// The sample parks of the collection: the committed files are byte for byte what the generator writes
+// from the descriptions today, each reads back whole with a matching check value, keeps the game's rules
+// and carries the rankings of its years, and the tool refuses descriptions that break them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "park/catalogue.h"
@@ -50,11 +51,14 @@ void expectWellFormedMap(const SavedPark& p, const std::string& name) {
     EXPECT_EQ(p.tileMap[kEntranceX][kEntranceY], 1) << name;
 }
 
+const char kRegenerate[] =
+    "the sample parks carry the figures of the month's rules, so they are written anew whenever those rules "
+    "change: cmake --build build --target parkgen && build/parkgen tools/generate/parkgen/parks assets/DATA";
+
 }  // namespace
 
-// The committed parks carry what their descriptions say. Their traded figures are left out on purpose: they
-// come from the month step of the day they were generated, and a later change to the rules of business
-// must not turn shipped sample data into a failing test (regenerate them when a park should show it).
+// The committed parks carry what their descriptions say, and every figure their months of trading give:
+// the generator's output today, byte for byte.
 TEST(SampleParks, TheCommittedParksAreTheDescribedOnes) {
     std::vector<std::filesystem::path> designs;
     for (const auto& e : std::filesystem::directory_iterator(kDesigns))
@@ -62,9 +66,16 @@ TEST(SampleParks, TheCommittedParksAreTheDescribedOnes) {
     std::sort(designs.begin(), designs.end());
     const CollectionReadResult index = readCollectionIndex(collectionIndexPath(kData.parent_path()));
     ASSERT_TRUE(index.index) << index.failure.describe();
-    ASSERT_EQ(index.index->count, static_cast<int>(designs.size()))
-        << "regenerate: cmake --build build --target parkgen && build/parkgen tools/generate/parkgen/parks "
-           "assets/DATA";
+    ASSERT_EQ(index.index->count, static_cast<int>(designs.size())) << kRegenerate;
+    const parkgen::Collection generated = parkgen::buildCollection(kDesigns);
+    EXPECT_EQ(readBytes(collectionIndexPath(kData.parent_path())), encodeCollectionIndex(generated.index))
+        << "Z0.DAT: " << kRegenerate;
+    for (int n = 1; n <= generated.index.count; ++n)
+        EXPECT_TRUE(readBytes(collectionParkPath(kData.parent_path(), n)) == generated.parkFiles[n - 1])
+            << "Z" << n << ".DAT (" << designs[n - 1].filename().string()
+            << ") is not what the generator writes today; " << kRegenerate;
+    EXPECT_FALSE(std::filesystem::exists(collectionParkPath(kData.parent_path(), generated.index.count + 1)))
+        << kRegenerate;
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const std::string text = readBytes(designs[i]);
         const parkgen::ParkDesign d = parkgen::parseDesign(text, designs[i].filename().string());
@@ -117,6 +128,47 @@ TEST(SampleParks, EveryParkLoadsWholeAndKeepsTheRules) {
         brink |= p.funds < Currency::fromYen(1'000'000);
     }
     EXPECT_TRUE(story && lateGame && brink);
+}
+
+// A park of Y whole years shows the ranking of its last year end: fifteen different parks in the order of
+// their overall scores, with the player's row where its history line of that year says, and one history
+// line for each year and none beyond.
+TEST(SampleParks, EveryParkShowsTheRankingsOfItsYears) {
+    const CollectionReadResult index = readCollectionIndex(collectionIndexPath(kData.parent_path()));
+    ASSERT_TRUE(index.index) << index.failure.describe();
+    for (int i = 1; i <= index.index->count; ++i) {
+        const std::string name = index.index->name(i);
+        const SlotReadResult r = readSlotFile(collectionParkPath(kData.parent_path(), i));
+        ASSERT_TRUE(r.park) << name;
+        const SavedPark& p = *r.park;
+        const int years = p.monthsElapsed / 12;
+        ASSERT_GE(years, 1) << name;
+        std::array<bool, 15> seen{};
+        int playerRow = -1;
+        for (int row = 0; row < 15; ++row) {
+            const int park = p.parkStats[0][row];
+            ASSERT_TRUE(park >= 0 && park < 15 && !seen[park]) << name << " row " << row << ": park " << park;
+            seen[park] = true;
+            if (park == 14) playerRow = row;
+            if (row > 0) {
+                EXPECT_GE(p.parkStats[1][row - 1], p.parkStats[1][row]) << name << " row " << row;
+            }
+            for (int rank : {2, 4, 6}) {
+                EXPECT_TRUE(p.parkStats[rank][row] >= 1 && p.parkStats[rank][row] <= 15)
+                    << name << " row " << row << " entry " << rank;
+            }
+        }
+        EXPECT_EQ(p.rankHistory[0][years - 1], playerRow + 1) << name;
+        for (int e = 1; e < 8; ++e) EXPECT_EQ(p.rankHistory[e][years - 1], p.parkStats[e][playerRow]) << name;
+        for (int y = 0; y < 20; ++y) {
+            const int rank = p.rankHistory[0][y];
+            if (y < years) {
+                EXPECT_TRUE(rank >= 1 && rank <= 15) << name << " year " << y + 1;
+            } else {
+                EXPECT_EQ(rank, 0) << name << " year " << y + 1;
+            }
+        }
+    }
 }
 
 TEST(SampleParks, DescriptionsThatBreakTheRulesAreRefused) {

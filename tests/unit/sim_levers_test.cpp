@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iomanip>
 #include <string>
 
 #include "sim/advertising.h"
@@ -66,6 +67,46 @@ TEST(SimAdvertising, BookingSpreadsEachOrderOverTheComingMonths) {
         s.adEffect = c.before;
         bookAdvertising(s);
         for (std::size_t k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(s.adEffect[k], c.after[k]) << k;
+    }
+}
+
+// The booking's last bit: each term is (points x orders) x (freshness / 100) in double, the terms added
+// television first, the sum added to the stored points and only then rounded to single precision. Another
+// order of the products stores another float in some bookings; the expected values are exact.
+TEST(SimAdvertising, BookingRoundsOnceInTheRulesOrderOfOperations) {
+    const BookingCase cases[] = {
+        // (3 x 88) x 0.3 + (2 x 4) x 0.6 = 84 exactly; 88 x 0.3 first, then x 3, gives 83.99999999999999
+        // and 126.51958465576172 in [1].
+        {"newspaper, TV and posters on a booked month",
+         {88, 4, 0, 10},
+         {30, 60, 65, 30},
+         {0, 42.519588470458984f, 0, 0},
+         {115.80000305175781f, 126.51959228515625f, 55.20000076293945f, 26.399999618530273f}},
+        // (4 x 14) x 0.6 + (3 x 14) x 0.85 + (1 x 13) x 0.9 on 29.2: 110.19999694824219 in [0], not
+        // 110.20000457763672.
+        {"this month's points",
+         {14, 14, 0, 13},
+         {60, 85, 85, 90},
+         {29.2f, 0, 0, 33.9f},
+         {110.19999694824219f, 49, 28.700000762939453f, 42.30000305175781f}},
+        // The freshness enters as its fraction: (3 x 91) x 0.45, not (3 x 91 x 45) / 100, which gives
+        // 254.1810302734375 in [1].
+        {"freshness as a fraction",
+         {91, 16, 66, 0},
+         {45, 25, 65, 45},
+         {69.20162963867188f, 80.43103790283203f, 31.191802978515625f, 0},
+         {330.8016357421875f, 254.18104553222656f, 117.09180450439453f, 40.95000076293945f}},
+    };
+    for (const BookingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState s = freshState();
+        s.adCount = c.orders;
+        s.adFreshness = c.freshness;
+        s.adEffect = c.before;
+        bookAdvertising(s);
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_EQ(s.adEffect[k], c.after[k])
+                << k << ": " << std::setprecision(17) << s.adEffect[k] << " for " << c.after[k];
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "rich_park.h"
 #include "state/state_fields.h"
+#include "state/text.h"
 #include "temp_dir.h"
 
 using namespace mirandel;
@@ -232,8 +233,6 @@ TEST(SlotFile, AnyDamagedFileIsAFailureAndNeverAPartPark) {
         {"an unterminated quote", withRecord(advice, advice.substr(0, 30)), ReadError::kUnterminatedQuote,
          537},
         {"a number for the text", withRecord(advice, "5"), ReadError::kNotText, 537},
-        {"an advice record too short", withRecord(advice, advice.substr(0, 49) + "\""),
-         ReadError::kOutOfRange, 537},
         {"text that is not CP932", withRecord(advice, "\"\x81" + std::string(48, '0') + "\""),
          ReadError::kBadEncoding, 537},
     };
@@ -257,6 +256,36 @@ TEST(SlotFile, AnyDamagedFileIsAFailureAndNeverAPartPark) {
         const SlotReadResult r = readSlotFile(dir / f.name);
         EXPECT_FALSE(r.park) << f.name;
         EXPECT_EQ(r.failure.kind, f.error) << f.name;
+    }
+}
+
+// The advice record is outside the check value: a record of another length is no damage and costs no
+// penalty. It reads as its first 49 characters, filled up with "0" (advice not given) when shorter.
+TEST(SlotFile, AnAdviceRecordOfAnotherLengthReadsAsFortyNineCharacters) {
+    const std::string good = encoded(richPark());
+    const std::string written = "\"" + richPark().adviceGiven + "\"";
+    const std::string given = richPark().adviceGiven;  // 49 characters
+    const struct {
+        const char* name;
+        std::string advice;
+        std::string expected;
+    } cases[] = {
+        {"49 characters", given, given},
+        {"48 characters", given.substr(0, 48), given.substr(0, 48) + "0"},
+        {"50 characters", given + "1", given},
+        {"empty", "", std::string(49, '0')},
+        {"full-width characters count one each", "アイ" + given.substr(0, 48), "アイ" + given.substr(0, 47)},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = good;
+        bytes.replace(bytes.find(written), written.size(), "\"" + toCp932(c.advice) + "\"");
+        const SlotReadResult r = decodeSlotFile(bytes);
+        ASSERT_TRUE(r.park) << c.name << ": " << r.failure.describe();
+        EXPECT_TRUE(r.checkMatches) << c.name;
+        EXPECT_EQ(r.park->adviceGiven, c.expected) << c.name;
+        SavedPark rest = *r.park;
+        rest.adviceGiven = given;
+        EXPECT_EQ(rest, richPark()) << c.name;
     }
 }
 
