@@ -95,7 +95,9 @@ PICTURE_Y=0
 expectWindowShowsReplay "$WORK/window/windowed.png" 15
 
 # --- Ctrl+Q: the normal exit, progress file and all -----------------------------------------------------
-pressKey Ctrl+Q ctrl+q
+# The program may be gone before xdotool returns, so this press is not followed by pressKey's check.
+xdotool windowfocus --sync "$WID" || fail "xdotool could not give the window the keyboard"
+xdotool key ctrl+q || fail "xdotool could not press Ctrl+Q"
 expectCleanExit "$WORK/window" 10
 [ -s "$FOLDER/Y0.DAT" ] || fail "Ctrl+Q did not write the progress file"
 
