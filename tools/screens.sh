@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Writes the screenshots of docs/screens: every screen of the game at 1x (name.png) and 2x (name@2x.png),
-# as the replay driver draws them; the 2x pictures repeat each pixel, as the enlarged window does.
+# as the replay driver draws them with the window's scale at 1 and at 2.
 # Usage, from the repository root after a build: tools/screens.sh [BUILD-DIR]   (default build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 replay=$(realpath "${1:-$root/build}")/mirandel-replay
 out="$root/docs/screens"
 [ -x "$replay" ] || { echo "no mirandel-replay in ${1:-build}" >&2; exit 1; }
-command -v convert >/dev/null || { echo "ImageMagick's convert is needed" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -90,6 +89,7 @@ set funds 1
 set staffCount 0 20
 press panel left 75 105
 shot window bankruptcy.png
+tick 5
 press panel left 75 42
 press panel left 15 240
 press panel left 25 215
@@ -121,12 +121,13 @@ press panel left 75 206
 shot window collection-park.png
 SCRIPT
 
-(cd "$work" && "$replay" screens.txt && "$replay" collection.txt)
-mkdir -p "$out"
-for shot in "$work"/*.png; do
-    name=$(basename "$shot" .png)
-    cp "$shot" "$out/$name.png"
-    # Without metadata, so that the same picture always makes the same file.
-    convert "$shot" -scale 200% -strip "$out/$name@2x.png"
+# The same scripts again, in a game folder of their own, with the window at twice the size.
+mkdir "$work/2x"
+for script in screens collection; do
+    { echo "scale 2"; sed -E 's/^(shot window [^ ]+)\.png$/\1@2x.png/' "$work/$script.txt"; } >"$work/2x/$script.txt"
 done
+(cd "$work" && "$replay" screens.txt && "$replay" collection.txt)
+(cd "$work/2x" && "$replay" screens.txt && "$replay" collection.txt)
+mkdir -p "$out"
+cp "$work"/*.png "$work"/2x/*.png "$out"/
 ls "$out"

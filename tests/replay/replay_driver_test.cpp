@@ -1,5 +1,5 @@
-// The replay driver itself: how scripts are read and refused, what `set` and `dump` carry, and the
-// headless services' behaviour (scripted chance, the silent music device, the logs).
+// The replay driver itself: how scripts are read and refused, what `set` and `dump` carry, the window's
+// scale, and the headless services' behaviour (scripted chance, the silent music device, the logs).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include "frontends/replay/replay.h"
 #include "game_session.h"
 #include "json_reader.h"
+#include "ui/png.h"
 
 namespace mirandel {
 namespace {
@@ -89,6 +90,10 @@ TEST_F(ReplayTest, BadLinesStopTheRunNamingTheLine) {
         {"redraw now", "line 1: usage: redraw"},
         {"key F2", "line 1: unknown key 'F2'"},
         {"key", "line 1: usage: key F1"},
+        {"scale 0", "line 1: scale 0 is outside 1..8"},
+        {"scale 9", "line 1: scale 9 is outside 1..8"},
+        {"scale two", "line 1: scale 'two' is not a whole number"},
+        {"scale", "line 1: usage: scale N"},
     };
     for (const BadScript& c : cases) {
         SCOPED_TRACE(c.script);
@@ -108,6 +113,28 @@ TEST_F(ReplayTest, ProgramReportsBadLinesAndBadArgumentsWithExitTwo) {
     EXPECT_EQ(runBinary("", ".").code, 2);  // a directory is no script
     EXPECT_EQ(runBinary("").code, 0);
     EXPECT_EQ(runBinary("seed 4\nrnd 0.5\n").code, 0);
+}
+
+Image readPng(const fs::path& p) {
+    const std::string bytes = readFile(p);
+    return decodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+TEST_F(ReplayTest, WindowPicturesAreTakenAtTheScaleLastSet) {
+    ASSERT_EQ(runBinary("shot window one.png\nscale 3\nshot window three.png\nshot map map.png\n"
+                        "scale 1\nshot window again.png\n")
+                  .code,
+              0);
+    const Image one = readPng(dir() / "one.png"), three = readPng(dir() / "three.png");
+    ASSERT_EQ(three.w, one.w * 3);
+    ASSERT_EQ(three.h, one.h * 3);
+    int wrong = 0;
+    for (int y = 0; y < three.h; ++y)
+        for (int x = 0; x < three.w; ++x) wrong += three.at(x, y) != one.at(x / 3, y / 3);
+    EXPECT_EQ(wrong, 0);
+    // The scale is the window's alone; pictures of a surface keep its own size.
+    EXPECT_EQ(readPng(dir() / "map.png").w, 480);
+    EXPECT_EQ(readPng(dir() / "again.png").px, one.px);
 }
 
 struct RoundTrip {

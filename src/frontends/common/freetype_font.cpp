@@ -268,6 +268,23 @@ std::optional<BitmapCode> bitmapCode(char32_t c) {
                                                   static_cast<unsigned char>(sjis[1]))};
 }
 
+// The stretches of ink along each row of a glyph's coverage.
+void findRuns(Glyph& g) {
+    g.runs.clear();
+    for (int y = 0; y < g.h; ++y) {
+        const std::uint8_t* row = &g.coverage[std::size_t(y) * g.w];
+        for (int x = 0; x < g.w;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            Glyph::InkRun run{static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(x), 0, true};
+            for (; x < g.w && row[x] != 0; ++x, ++run.length) run.solid = run.solid && row[x] == 255;
+            g.runs.push_back(run);
+        }
+    }
+}
+
 // The rendered glyph in the face's slot as coverage, cropped to its ink: a bitmap face's glyphs fill their
 // whole cell, blanks included.
 void takeBitmap(FT_GlyphSlot slot, Glyph& g) {
@@ -292,18 +309,97 @@ void takeBitmap(FT_GlyphSlot slot, Glyph& g) {
     g.coverage.resize(std::size_t(g.w) * g.h);
     for (int y = 0; y < g.h; ++y)
         for (int x = 0; x < g.w; ++x) g.coverage[std::size_t(y) * g.w + x] = at(x0 + x, y0 + y);
-    for (int y = 0; y < g.h; ++y) {
-        const std::uint8_t* row = &g.coverage[std::size_t(y) * g.w];
-        for (int x = 0; x < g.w;) {
-            if (row[x] == 0) {
-                ++x;
-                continue;
+    findRuns(g);
+}
+
+// Characters whose bitmap bold merges what must stay apart: the bold face thickens every stroke a pixel to
+// the right, which fills the one-pixel gap between a voiced or semi-voiced mark and the stroke beside it (ゴ
+// reads コ, バ and パ differ by a pixel), closes the rings of "%" onto its bar, and runs Latin capitals
+// and a half-width kana into the next character. Their bold is made from the regular glyph instead.
+bool needsOwnBold(char32_t c) {
+    static constexpr std::u32string_view kMarked =
+        U"がぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽ"
+        U"ガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポヴ"
+        U"ｳｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎﾞﾟ%";
+    return (c >= U'A' && c <= U'Z') || kMarked.find(c) != std::u32string_view::npos;
+}
+
+// A bold that keeps every gap: each stroke of the regular glyph grows a pixel to the right, as the bitmap
+// bold does, except where the new pixel would share a side with a stroke it is not part of, or would
+// fill the glyph's last column, which keeps it apart from the character after it.
+void emboldenApart(const Glyph& regular, Glyph& g) {
+    g.advance = regular.advance;
+    if (regular.w == 0) return;
+    const int w = regular.w + 1, h = regular.h;
+    // The regular glyph's strokes: groups of ink joined at their sides, numbered from 1. A mark may meet a
+    // stroke at a corner in the regular face already; it must never share a side with one.
+    constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    std::vector<int> part(std::size_t(w) * h, 0);
+    auto inkAt = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < regular.w && y < h && regular.coverage[std::size_t(y) * regular.w + x];
+    };
+    int parts = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < regular.w; ++x) {
+            if (!inkAt(x, y) || part[std::size_t(y) * w + x]) continue;
+            part[std::size_t(y) * w + x] = ++parts;
+            std::vector<std::pair<int, int>> todo{{x, y}};
+            while (!todo.empty()) {
+                const auto [px, py] = todo.back();
+                todo.pop_back();
+                for (const auto& s : kSides)
+                    if (inkAt(px + s[0], py + s[1]) && !part[std::size_t(py + s[1]) * w + px + s[0]]) {
+                        part[std::size_t(py + s[1]) * w + px + s[0]] = parts;
+                        todo.emplace_back(px + s[0], py + s[1]);
+                    }
             }
-            Glyph::InkRun run{static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(x), 0, true};
-            for (; x < g.w && row[x] != 0; ++x, ++run.length) run.solid = run.solid && row[x] == 255;
-            g.runs.push_back(run);
         }
+    // The pixels each stroke would grow into; a pixel two strokes would both take is a conflict.
+    constexpr int kConflict = -1;
+    std::vector<int> grow(std::size_t(w) * h, 0);
+    const int lastColumn = regular.advance - 1 - regular.left;  // in the glyph's own columns
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x + 1 < w; ++x) {
+            const int from = inkAt(x, y) ? part[std::size_t(y) * w + x] : 0;
+            if (!from || inkAt(x + 1, y) || x + 1 >= lastColumn) continue;
+            int& to = grow[std::size_t(y) * w + x + 1];
+            to = to == 0 || to == from ? from : kConflict;
+        }
+    auto strokeAt = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        const std::size_t i = std::size_t(y) * w + x;
+        return part[i] ? part[i] : grow[i];
+    };
+    g.left = regular.left;
+    g.top = regular.top;
+    g.h = h;
+    g.w = w;
+    g.coverage.assign(std::size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = std::size_t(y) * w + x;
+            bool on = part[i] != 0;
+            if (!on && grow[i] > 0) {
+                on = true;
+                for (const auto& s : kSides) {
+                    const int other = strokeAt(x + s[0], y + s[1]);
+                    if (other != 0 && other != grow[i]) on = false;
+                }
+            }
+            if (on) g.coverage[i] = 255;
+        }
+    // Trim a last column left empty.
+    bool lastUsed = false;
+    for (int y = 0; y < h; ++y) lastUsed = lastUsed || g.coverage[std::size_t(y) * w + w - 1];
+    if (!lastUsed) {
+        std::vector<std::uint8_t> trimmed;
+        for (int y = 0; y < h; ++y)
+            trimmed.insert(trimmed.end(), g.coverage.begin() + std::ptrdiff_t(y) * w,
+                           g.coverage.begin() + std::ptrdiff_t(y) * w + w - 1);
+        g.coverage = std::move(trimmed);
+        g.w = w - 1;
     }
+    findRuns(g);
 }
 
 class JapaneseFont : public Font {
@@ -343,6 +439,13 @@ class JapaneseFont : public Font {
         auto [it, fresh] = cache_.try_emplace(key);
         Glyph& g = it->second;
         if (!fresh) return g;
+        if (small && weight == FontWeight::Bold && needsOwnBold(c)) {
+            const Glyph& regular = glyph(c, pixelSize, FontWeight::Regular);
+            if (!regular.borrowed) {
+                emboldenApart(regular, g);
+                return g;
+            }
+        }
         if (small) {
             if (std::optional<BitmapCode> bc = bitmapCode(c)) {
                 FT_Face face = bitmap_->face(weight == FontWeight::Bold, bc->face);

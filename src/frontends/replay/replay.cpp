@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "control/entry_points.h"
+#include "frontends/common/command_line.h"
 #include "frontends/common/freetype_font.h"
+#include "frontends/common/window_scale.h"
 #include "state/state_fields.h"
 #include "ui/map_view.h"
 #include "ui/png.h"
@@ -228,6 +230,25 @@ bool redrawCommand(ReplaySession& r, const Args& a) {
     return true;
 }
 
+bool scaleCommand(ReplaySession& r, const Args& a) {
+    expectArgs(a, 1, 1, "scale N");
+    const int scale = parseWholeArg<int>(a[1], "scale");
+    if (scale < 1 || scale > kMaxScale)
+        throw ScriptError("scale " + a[1].text + " is outside 1.." + std::to_string(kMaxScale));
+    r.setWindowScale(scale);
+    return true;
+}
+
+// The window's picture at the window scale, as the window shows it.
+Image windowPicture(ReplaySession& r) {
+    const Image picture = composeWindow(r.game().surf);
+    const int scale = r.windowScale();
+    if (scale == 1) return picture;
+    Image out(picture.w * scale, picture.h * scale, 0);
+    enlargePicture(picture, PictureView{scale, 0, 0}, out.px.data(), out.w, out.h, out.w, 0);
+    return out;
+}
+
 bool shotCommand(ReplaySession& r, const Args& a) {
     expectArgs(a, 2, 2, "shot map|panel|sheet|window FILE");
     const std::string& surface = a[1].text;
@@ -238,7 +259,7 @@ bool shotCommand(ReplaySession& r, const Args& a) {
     const Image picture = surface == "map"     ? s.P1.img
                           : surface == "panel" ? s.P2.img
                           : surface == "sheet" ? s.P3.img
-                                               : composeWindow(s);
+                                               : windowPicture(r);
     if (!writePng(picture, a[2].text)) throw ScriptError("cannot write '" + a[2].text + "'");
     return true;
 }
@@ -269,7 +290,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"seed", &seedCommand}, {"rnd", &rndCommand},   {"press", &pressCommand},   {"key", &keyCommand},
     {"tick", &tickCommand}, {"set", &setCommand},   {"redraw", &redrawCommand}, {"shot", &shotCommand},
-    {"dump", &dumpCommand}, {"exit", &exitCommand},
+    {"dump", &dumpCommand}, {"exit", &exitCommand}, {"scale", &scaleCommand},
 };
 
 }  // namespace

@@ -3,8 +3,10 @@
 //
 // Script: UTF-8 text, one command a line; `#` outside double quotes starts a comment; blank lines are
 // skipped. Commands: seed N | rnd R... | press map|panel|window left|right X Y | key F1 | tick [N] |
-// set FIELD [I [J]] VALUE | redraw | shot map|panel|sheet|window FILE | dump FILE | exit.
-// The game starts up when the first command other than seed and rnd is reached (or at the end, if none is).
+// set FIELD [I [J]] VALUE | redraw | scale N | shot map|panel|sheet|window FILE | dump FILE | exit.
+// `scale N` sets the window scale of later window pictures (1 until set), as the window shows the game
+// enlarged N times. The game starts up when the first command other than seed, rnd and scale is reached (or
+// at the end, if none is).
 #pragma once
 
 #include <memory>
@@ -54,6 +56,8 @@ class ReplaySession {
     ScriptedRandom& random() { return random_; }
     HeadlessMusic& music() { return music_; }
     HeadlessEffects& effects() { return effects_; }
+    int windowScale() const { return windowScale_; }
+    void setWindowScale(int scale) { windowScale_ = scale; }
 
   private:
     Platform platform();
@@ -67,6 +71,7 @@ class ReplaySession {
     Game game_;
     bool started_ = false;
     bool over_ = false;
+    int windowScale_ = 1;
 };
 
 // Runs a whole script in the current directory, which is also the game's directory. Messages go to err.
