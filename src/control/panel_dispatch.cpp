@@ -3,11 +3,11 @@
 // strict; presses that match nothing do nothing and make no sound.
 //
 // One rule is our own: for a short while after a month has ended the game (bankruptcy, the investor's
-// farewell, the catastrophe, the story's ending), presses on the panel are ignored. The title menu then
+// farewell, the catastrophe, the story's ending; the trading screen sets the deadline), presses on the
+// panel are ignored. The title menu then
 // appears under the pointer without the player having asked for it, and its slot rows lie where the
 // trading buttons were: the next quick click would load a slot over the screen that says why the game
 // ended.
-#include <cstdint>
 
 #include "control/entry_points.h"
 #include "control/help_page.h"
@@ -27,17 +27,6 @@ namespace mirandel {
 namespace {
 
 constexpr Rect kBackButton{-kOpen, 97, kOpen, 115};  // "        戻る", at any x of the panel's width
-
-// Long enough for a double click or a click already on its way, short enough not to be felt.
-constexpr std::uint64_t kStrayClickMs = 400;
-
-// Months are traded from the main menu (the first) and from the trading buttons (every later one); a
-// month that ends the game leaves the title or the story's ending behind it. No other panel press leads
-// from those two modes to either.
-bool monthEndedTheGame(int before, int after) {
-    const bool trading = before == mode::kTrading || before == mode::kMainMenu;
-    return trading && (after == mode::kTitle || after == mode::kEndingDrawn);
-}
 
 // The clock is read only while a guard is pending: the replay driver's clock moves with every reading,
 // and the game's chance is reseeded from it.
@@ -81,9 +70,7 @@ void onPanelPress(Game& g, MouseButton b, double x, double y) {
     if (closeHelpPage(g)) return;
     g.pf.frontEnd->pumpEvents();
     if (panelIsQuiet(g)) return;
-    const int before = g.s.uiMode;
     dispatchPanelPress(g, b, x, y);
-    if (monthEndedTheGame(before, g.s.uiMode)) g.panelQuietUntil = g.pf.clock->millis() + kStrayClickMs;
 }
 
 }  // namespace mirandel

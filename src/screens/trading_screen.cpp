@@ -2,6 +2,7 @@
 // points that start a month or leave trading.
 #include "screens/trading_screen.h"
 
+#include <cstdint>
 #include <string>
 
 #include "screens/bankruptcy_screen.h"
@@ -24,6 +25,9 @@
 namespace mirandel {
 
 namespace {
+
+// Long enough for a double click or a click already on its way, short enough not to be felt.
+constexpr std::uint64_t kStrayClickMs = 400;
 
 constexpr Rect kContinueButton{14, 102, 134, 120};      // "営業続行"
 constexpr Rect kConstructionButton{14, 123, 134, 141};  // "工事に入る"
@@ -212,7 +216,12 @@ void tradeMonth(Game& g) {
     // The business tune is chosen by the mode, so trading is the mode from the month's first step.
     g.s.uiMode = mode::kTrading;
     TradingView view(g);
-    g.s.uiMode = modeAfter(runMonthStep(g.s, *g.pf.random, view));
+    const MonthEnd end = runMonthStep(g.s, *g.pf.random, view);
+    g.s.uiMode = modeAfter(end);
+    // A month that ends the game puts the title (or the ending) under the pointer: the panel ignores the
+    // presses of the next moment, which were meant for the trading buttons.
+    if (end == MonthEnd::GameOver || end == MonthEnd::StoryCleared)
+        g.panelQuietUntil = g.pf.clock->millis() + kStrayClickMs;
 }
 
 void startBusiness(Game& g) {

@@ -21,21 +21,14 @@ struct DecisionRow {
     std::int64_t unitCost;  // yen of one unit when the funds cap the row, 0 when they do not
 };
 
-template <std::size_t K>
-int staff(const GameState& s) {
-    return s.staffCount[K];
+// One element of a byte array of the state: a staff count or an advertising order.
+template <auto Field, std::size_t K>
+int element(const GameState& s) {
+    return (s.*Field)[K];
 }
-template <std::size_t K>
-void setStaff(GameState& s, int v) {
-    s.staffCount[K] = static_cast<Byte>(v);
-}
-template <std::size_t K>
-int orders(const GameState& s) {
-    return s.adCount[K];
-}
-template <std::size_t K>
-void setOrders(GameState& s, int v) {
-    s.adCount[K] = static_cast<Byte>(v);
+template <auto Field, std::size_t K>
+void setElement(GameState& s, int v) {
+    (s.*Field)[K] = static_cast<Byte>(v);
 }
 
 constexpr int kCountMax = 100;
@@ -46,14 +39,14 @@ constexpr std::array<DecisionRow, kValueRows> kDecisionRows = {{
      [](GameState& s, int v) { s.admissionFee = static_cast<Short>(v); }, 3000, 0},
     {[](const GameState& s) -> int { return s.devBudget; }, [](GameState& s, int v) { s.devBudget = v; },
      kCountMax, 50'000},
-    {&staff<0>, &setStaff<0>, kCountMax, 0},
-    {&staff<1>, &setStaff<1>, kCountMax, 0},
-    {&staff<2>, &setStaff<2>, kCountMax, 0},
-    {&staff<3>, &setStaff<3>, kCountMax, 0},
-    {&orders<0>, &setOrders<0>, kCountMax, 10'000'000},
-    {&orders<1>, &setOrders<1>, kCountMax, 6'500'000},
-    {&orders<2>, &setOrders<2>, kCountMax, 3'500'000},
-    {&orders<3>, &setOrders<3>, kCountMax, 1'200'000},
+    {&element<&GameState::staffCount, 0>, &setElement<&GameState::staffCount, 0>, kCountMax, 0},
+    {&element<&GameState::staffCount, 1>, &setElement<&GameState::staffCount, 1>, kCountMax, 0},
+    {&element<&GameState::staffCount, 2>, &setElement<&GameState::staffCount, 2>, kCountMax, 0},
+    {&element<&GameState::staffCount, 3>, &setElement<&GameState::staffCount, 3>, kCountMax, 0},
+    {&element<&GameState::adCount, 0>, &setElement<&GameState::adCount, 0>, kCountMax, 10'000'000},
+    {&element<&GameState::adCount, 1>, &setElement<&GameState::adCount, 1>, kCountMax, 6'500'000},
+    {&element<&GameState::adCount, 2>, &setElement<&GameState::adCount, 2>, kCountMax, 3'500'000},
+    {&element<&GameState::adCount, 3>, &setElement<&GameState::adCount, 3>, kCountMax, 1'200'000},
 }};
 
 const DecisionRow& decisionRow(int row) {
