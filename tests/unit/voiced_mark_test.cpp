@@ -103,31 +103,61 @@ std::vector<MarkPair> everyVoicedKana() {
     return pairs;
 }
 
+// Every kana of the game's code page with a semi-voiced form: its ring against the voiced mark, with the
+// kana's own strokes as the ink the ring must keep apart from.
+std::vector<MarkPair> everySemiVoicedKana() {
+    std::vector<MarkPair> pairs;
+    for (char32_t offset : {0x0u, 0x60u})  // hiragana, then katakana
+        for (char32_t c = 0x306F; c <= 0x307B; c += 3)
+            pairs.push_back({{c + offset + 1}, {c + offset + 2}, {c + offset}});
+    for (char32_t c = 0xFF8A; c <= 0xFF8E; ++c) pairs.push_back({{c, U'ﾞ'}, {c, U'ﾟ'}, {c}});
+    return pairs;
+}
+
 struct FaceUse {
     const char* what;
     int px;
     FontWeight weight;
 };
 
-TEST(VoicedMark, EveryVoicedKanaKeepsItsMarkApartInEveryFaceAndWeight) {
-    // The panels' small text in both weights and the story's large lines.
-    const FaceUse uses[] = {
-        {"small, regular", Font::kSmallPixels, FontWeight::Regular},
-        {"small, bold", Font::kSmallPixels, FontWeight::Bold},
-        {"story line", 27, FontWeight::Regular},
-        {"story title", 45, FontWeight::Regular},
-    };
+// The panels' small text in both weights, the caption and the story's large lines; and all of them again at
+// the sizes a window enlarged two and three times draws them at.
+std::vector<FaceUse> everyFaceUse() {
+    std::vector<FaceUse> uses;
+    for (int scale : {1, 2, 3}) {
+        uses.push_back({"small, regular", Font::kSmallPixels * scale, FontWeight::Regular});
+        uses.push_back({"small, bold", Font::kSmallPixels * scale, FontWeight::Bold});
+        uses.push_back({"caption", 16 * scale, FontWeight::Regular});
+        uses.push_back({"story line", 27 * scale, FontWeight::Regular});
+        uses.push_back({"story title", 45 * scale, FontWeight::Regular});
+    }
+    return uses;
+}
+
+void expectMarksApart(const std::vector<MarkPair>& pairs) {
     Font& font = sharedFont();
-    const std::vector<MarkPair> pairs = everyVoicedKana();
-    ASSERT_EQ(pairs.size(), 2u * (12 + 3 + 5) + 1 + 15 + 5 + 1);
-    for (const FaceUse& use : uses)
+    for (const FaceUse& use : everyFaceUse())
         for (const MarkPair& p : pairs) {
             const Ink marked = inkOf(font, p.marked, use.px, use.weight);
             const Ink plain = inkOf(font, p.plain, use.px, use.weight);
             const Ink strokes = inkOf(font, p.strokes, use.px, use.weight);
             EXPECT_TRUE(hasSeparateMark(marked, plain, strokes))
-                << use.what << ": " << encodeUtf8(p.marked) << " against " << encodeUtf8(p.plain);
+                << use.what << " at " << use.px << " px: " << encodeUtf8(p.marked) << " against "
+                << encodeUtf8(p.plain);
         }
+}
+
+TEST(VoicedMark, EveryVoicedKanaKeepsItsMarkApartInEveryFaceAndWeight) {
+    const std::vector<MarkPair> pairs = everyVoicedKana();
+    ASSERT_EQ(pairs.size(), 2u * (12 + 3 + 5) + 1 + 15 + 5 + 1);
+    expectMarksApart(pairs);
+}
+
+// パ must not read バ: the ring's own ink, beyond what the voiced mark covers, is a group apart.
+TEST(VoicedMark, EverySemiVoicedKanaShowsARingApartFromItsVoicedForm) {
+    const std::vector<MarkPair> pairs = everySemiVoicedKana();
+    ASSERT_EQ(pairs.size(), 3u * 5);
+    expectMarksApart(pairs);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frontends/common/command_line.h"
 #include "platform/prefault.h"
 #include "state/text.h"
 #include "ui/game.h"
@@ -316,12 +317,16 @@ void takeBitmap(FT_GlyphSlot slot, Glyph& g) {
 // the right, which fills the one-pixel gap between a voiced or semi-voiced mark and the stroke beside it (ゴ
 // reads コ, バ and パ differ by a pixel), closes the rings of "%" onto its bar, and runs Latin capitals
 // and a half-width kana into the next character. Their bold is made from the regular glyph instead.
-bool needsOwnBold(char32_t c) {
+bool isMarkedKana(char32_t c) {
     static constexpr std::u32string_view kMarked =
         U"がぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽ"
-        U"ガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポヴ"
-        U"ｳｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎﾞﾟ%";
-    return (c >= U'A' && c <= U'Z') || kMarked.find(c) != std::u32string_view::npos;
+        U"ガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポヴ";
+    return kMarked.find(c) != std::u32string_view::npos;
+}
+
+bool needsOwnBold(char32_t c) {
+    static constexpr std::u32string_view kOthers = U"ｳｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎﾞﾟ%";
+    return (c >= U'A' && c <= U'Z') || isMarkedKana(c) || kOthers.find(c) != std::u32string_view::npos;
 }
 
 // A bold that keeps every gap: each stroke of the regular glyph grows a pixel to the right, as the bitmap
@@ -402,13 +407,251 @@ void emboldenApart(const Glyph& regular, Glyph& g) {
     findRuns(g);
 }
 
+// Sizes drawn in the small text's manner: its own, and its own enlarged by a window scale, where the small
+// text is drawn at the window's resolution.
+bool isSmallText(int pixelSize) {
+    return pixelSize % Font::kSmallPixels == 0 && pixelSize / Font::kSmallPixels <= kMaxScale;
+}
+
+// Ink laid out around the pen, so that glyphs of different sizes and offsets can be compared: a pixel
+// (x, y) is x columns right of the pen and y rows above the baseline.
+class PenInk {
+  public:
+    static constexpr int kReach = 32;  // the small text's glyphs lie well inside
+
+    explicit PenInk(const Glyph& g) : on_(std::size_t(kSide) * kSide, false) {
+        for (int row = 0; row < g.h; ++row)
+            for (int col = 0; col < g.w; ++col)
+                if (g.coverage[std::size_t(row) * g.w + col] >= 128) set(g.left + col, g.top - row, true);
+    }
+    bool at(int x, int y) const { return inside(x, y) && on_[index(x, y)]; }
+    void set(int x, int y, bool on) {
+        if (inside(x, y)) on_[index(x, y)] = on;
+    }
+    // Back into a glyph with the advance given.
+    void toGlyph(Glyph& g, int advance) const {
+        int x0 = kReach, x1 = -kReach - 1, y0 = kReach, y1 = -kReach - 1;
+        for (int y = -kReach; y < kReach; ++y)
+            for (int x = -kReach; x < kReach; ++x)
+                if (at(x, y))
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        g = Glyph();
+        g.advance = advance;
+        if (x1 < x0) return;
+        g.left = x0, g.top = y1, g.w = x1 - x0 + 1, g.h = y1 - y0 + 1;
+        g.coverage.assign(std::size_t(g.w) * g.h, 0);
+        for (int row = 0; row < g.h; ++row)
+            for (int col = 0; col < g.w; ++col)
+                if (at(x0 + col, y1 - row)) g.coverage[std::size_t(row) * g.w + col] = 255;
+        findRuns(g);
+    }
+
+  private:
+    static constexpr int kSide = 2 * kReach;
+    static bool inside(int x, int y) { return x >= -kReach && y >= -kReach && x < kReach && y < kReach; }
+    static std::size_t index(int x, int y) {
+        return std::size_t(y + kReach) * kSide + std::size_t(x + kReach);
+    }
+    std::vector<bool> on_;
+};
+
+constexpr int kSides[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+// Whether the ink the marked glyph has and the other lacks holds a group of at least two pixels joined at
+// their sides that shares no side with the strokes: a mark that reads as itself, apart from the kana.
+bool markStandsApart(const PenInk& marked, const PenInk& other, const PenInk& strokes) {
+    const int r = PenInk::kReach;
+    auto extra = [&](int x, int y) { return marked.at(x, y) && !other.at(x, y); };
+    PenInk seen(Glyph{});
+    for (int y0 = -r; y0 < r; ++y0)
+        for (int x0 = -r; x0 < r; ++x0) {
+            if (!extra(x0, y0) || seen.at(x0, y0)) continue;
+            std::vector<std::pair<int, int>> group{{x0, y0}};
+            seen.set(x0, y0, true);
+            for (std::size_t i = 0; i < group.size(); ++i)
+                for (const auto& d : kSides) {
+                    const int x = group[i].first + d[0], y = group[i].second + d[1];
+                    if (extra(x, y) && !seen.at(x, y)) {
+                        seen.set(x, y, true);
+                        group.emplace_back(x, y);
+                    }
+                }
+            if (group.size() < 2) continue;
+            bool apart = true;
+            for (const auto& [x, y] : group)
+                for (const auto& d : kSides)
+                    apart = apart && !(strokes.at(x + d[0], y + d[1]) && marked.at(x + d[0], y + d[1]) &&
+                                       !extra(x + d[0], y + d[1]));
+            if (apart) return true;
+        }
+    return false;
+}
+
+// The pixels of a that b lacks.
+PenInk minus(const PenInk& a, const PenInk& b) {
+    PenInk out(Glyph{});
+    const int r = PenInk::kReach;
+    for (int y = -r; y < r; ++y)
+        for (int x = -r; x < r; ++x)
+            if (a.at(x, y) && !b.at(x, y)) out.set(x, y, true);
+    return out;
+}
+
+// The mark of a marked glyph: its ink that the plain kana lacks, in the corner marks stand in (the top
+// rows, the right half), so that strokes the two faces' glyphs draw a little differently are not taken
+// for it.
+PenInk markOf(const Glyph& marked, const Glyph& plain, bool detachedOnly = false) {
+    const PenInk m(marked), k(plain);
+    PenInk mark = minus(m, k);
+    const int r = PenInk::kReach, lowest = marked.top - (marked.h * 2 + 4) / 5, leftmost = marked.advance / 2;
+    for (int y = -r; y < r; ++y)
+        for (int x = -r; x < r; ++x)
+            if (y < lowest || x < leftmost) mark.set(x, y, false);
+    if (!detachedOnly) return mark;
+    // Only the groups that share no side with the kana's strokes: those that do are a stroke drawn a little
+    // differently.
+    PenInk detached(Glyph{}), seen(Glyph{});
+    for (int y0 = -r; y0 < r; ++y0)
+        for (int x0 = -r; x0 < r; ++x0) {
+            if (!mark.at(x0, y0) || seen.at(x0, y0)) continue;
+            std::vector<std::pair<int, int>> group{{x0, y0}};
+            seen.set(x0, y0, true);
+            bool apart = true;
+            for (std::size_t i = 0; i < group.size(); ++i)
+                for (const auto& d : kSides) {
+                    const int x = group[i].first + d[0], y = group[i].second + d[1];
+                    if (mark.at(x, y) && !seen.at(x, y)) {
+                        seen.set(x, y, true);
+                        group.emplace_back(x, y);
+                    } else if (m.at(x, y) && !mark.at(x, y)) {
+                        apart = false;
+                    }
+                }
+            if (apart)
+                for (const auto& [x, y] : group) detached.set(x, y, true);
+        }
+    return detached;
+}
+
+// The strokes of drawn (ink outside the mark) that share a side, or with corners also a corner, with the
+// mark's ink taken away; returns how many.
+int cutAround(PenInk& drawn, const PenInk& mark, bool corners) {
+    const int r = PenInk::kReach;
+    PenInk before(drawn);
+    int cut = 0;
+    for (int y = -r; y < r; ++y)
+        for (int x = -r; x < r; ++x) {
+            if (!before.at(x, y) || mark.at(x, y)) continue;
+            bool near = false;
+            for (int ny = -1; ny <= 1; ++ny)
+                for (int nx = -1; nx <= 1; ++nx)
+                    near = near || ((corners || nx == 0 || ny == 0) && mark.at(x + nx, y + ny));
+            if (near) drawn.set(x, y, false), ++cut;
+        }
+    return cut;
+}
+
+// A voiced kana whose mark shares a side with a stroke (the caption's ダ at 16 px): the stroke pixels
+// beside the mark are taken away, so that a gap of a pixel parts them as in the small text's faces.
+void cutStrokesFromMark(Glyph& voiced, const Glyph& plain) {
+    const PenInk v(voiced), k(plain);
+    if (markStandsApart(v, k, k)) return;
+    const PenInk mark = markOf(voiced, plain);
+    for (bool corners : {false, true}) {
+        PenInk cut(v);
+        cutAround(cut, mark, corners);
+        if (markStandsApart(cut, k, k)) return cut.toGlyph(voiced, voiced.advance);
+    }
+    // A mark of single pixels touching at their corners (1-bit outlines at 16 px) is drawn anew: two
+    // strokes two pixels long at the corner of the face's mark.
+    const int r = PenInk::kReach;
+    int right = -r, top = -r;
+    for (int y = -r; y < r; ++y)
+        for (int x = -r; x < r; ++x)
+            if (mark.at(x, y)) right = std::max(right, x), top = std::max(top, y);
+    if (right == -r) return;
+    PenInk own(Glyph{}), drawn = minus(v, mark);
+    for (int dx : {-2, 0})
+        for (int dy : {0, -1}) own.set(right + dx, top + dy, true);
+    cutAround(drawn, own, true);
+    for (int dx : {-2, 0})
+        for (int dy : {0, -1}) drawn.set(right + dx, top + dy, true);
+    if (markStandsApart(drawn, k, k)) drawn.toGlyph(voiced, voiced.advance);
+}
+
+// A semi-voiced kana whose ring does not stand apart from the voiced mark and the strokes (the small
+// text's ピ against ビ): the face's own ring with the strokes that touch it cut back a pixel, or, where its
+// ring lies over the voiced mark's very pixels (ポ against ボ), the voiced kana without its mark and a ring
+// of our own, four pixels wide and three high, in the mark's corner where its top or bottom stands clear
+// of the voiced mark's strokes (rising a row above the kana where that is still inside the line);
+// whichever cuts the fewest stroke pixels.
+void drawOwnRing(Glyph& semiVoiced, const Glyph& voiced, const Glyph& plain, int ceiling) {
+    const PenInk p(semiVoiced), v(voiced), k(plain);
+    if (markStandsApart(p, v, k)) return;
+    std::optional<PenInk> best;
+    int fewestCut = 0;
+    {
+        PenInk drawn(p);
+        const int cut = cutAround(drawn, markOf(semiVoiced, plain), false);
+        if (markStandsApart(drawn, v, k)) best = drawn, fewestCut = cut;
+    }
+    const PenInk base = minus(v, markOf(voiced, plain, true));
+    static constexpr const char* kRing[] = {".##.", "#..#", ".##."};
+    const int right = std::max(semiVoiced.advance, voiced.advance) - 1;
+    const int top = std::max(semiVoiced.top, voiced.top);
+    const int r = PenInk::kReach;
+    for (bool corners : {false, true}) {
+        // The ring may rise a row above the kana while it stays within the line.
+        for (int dy = -1; dy < 3; ++dy)
+            for (int dx = 0; dx < 2; ++dx) {
+                const int x0 = right - 3 - dx, y0 = top - dy;  // the ring's top-left pixel
+                if (y0 > ceiling) continue;
+                PenInk ring(Glyph{});
+                for (int row = 0; row < 3; ++row)
+                    for (int col = 0; col < 4; ++col)
+                        if (kRing[row][col] == '#') ring.set(x0 + col, y0 - row, true);
+                PenInk drawn(base);
+                const int cut = cutAround(drawn, ring, corners);
+                for (int y = -r; y < r; ++y)
+                    for (int x = -r; x < r; ++x)
+                        if (ring.at(x, y)) drawn.set(x, y, true);
+                if (markStandsApart(drawn, v, k) && (!best || cut < fewestCut)) best = drawn, fewestCut = cut;
+            }
+        if (best) break;
+    }
+    if (best) best->toGlyph(semiVoiced, semiVoiced.advance);
+}
+
+// The kana with marks whose plain form is the character before: が after か, ぱ two after は.
+char32_t plainKana(char32_t c) {
+    if (c == U'ヴ') return U'ウ';
+    static constexpr std::u32string_view kSemiVoiced = U"ぱぴぷぺぽパピプペポ";
+    return kSemiVoiced.find(c) != std::u32string_view::npos ? c - 2 : c - 1;
+}
+
+// The half-width semi-voiced mark, a character of its own: a ring four pixels round, whose sides stand
+// beside the half-width voiced mark's two strokes rather than over them.
+void drawOwnHalfWidthRing(const Glyph& faceRing, Glyph& g) {
+    static constexpr const char* kRing[] = {".##.", "#..#", "#..#", ".##."};
+    PenInk ink(Glyph{});
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            if (kRing[row][col] == '#') ink.set(col, faceRing.top - row, true);
+    ink.toGlyph(g, faceRing.advance);
+}
+
+bool isSemiVoicedKana(char32_t c) {
+    static constexpr std::u32string_view kSemiVoiced = U"ぱぴぷぺぽパピプペポ";
+    return kSemiVoiced.find(c) != std::u32string_view::npos;
+}
+
 class JapaneseFont : public Font {
   public:
     JapaneseFont(LibraryPtr lib, std::unique_ptr<BitmapFaces> bitmap, FacePtr outline)
         : lib_(std::move(lib)), bitmap_(std::move(bitmap)), outline_(std::move(outline)) {}
 
     const Glyph& glyph(char32_t c, int pixelSize, FontWeight weight) override {
-        const bool small = pixelSize == kSmallPixels;
+        const bool small = isSmallText(pixelSize);
         // Other sizes have one weight, so they share one cache entry.
         if (!small) weight = FontWeight::Regular;
         const std::uint64_t key = std::uint64_t(c) | std::uint64_t(pixelSize) << 32 |
@@ -439,10 +682,15 @@ class JapaneseFont : public Font {
         auto [it, fresh] = cache_.try_emplace(key);
         Glyph& g = it->second;
         if (!fresh) return g;
+        if (small && pixelSize > kSmallPixels) {
+            loadEnlargedSmall(c, pixelSize, weight, g);
+            return g;
+        }
         if (small && weight == FontWeight::Bold && needsOwnBold(c)) {
             const Glyph& regular = glyph(c, pixelSize, FontWeight::Regular);
             if (!regular.borrowed) {
                 emboldenApart(regular, g);
+                if (isSemiVoicedKana(c)) keepRingThin(c, regular, g);
                 return g;
             }
         }
@@ -452,15 +700,73 @@ class JapaneseFont : public Font {
                 const FT_UInt index = face ? FT_Get_Char_Index(face, bc->code) : 0;
                 if (index != 0 && FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
                     takeBitmap(face->glyph, g);
+                    keepMarksApart(c, pixelSize, weight, g);
                     return g;
                 }
             }
             g.borrowed = true;
         }
         setOutlineSize(pixelSize);
-        const FT_Int32 flags = FT_LOAD_RENDER | (small ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+        // Anti-aliased below twice the small size, a voiced or semi-voiced mark blurs into the stroke beside
+        // it (the caption's ダ reads タ): those kana are drawn 1-bit there.
+        const bool sharp = small || (pixelSize < 2 * kSmallPixels && (isMarkedKana(c) || c == U'ﾟ'));
+        const FT_Int32 flags = FT_LOAD_RENDER | (sharp ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
         if (FT_Load_Char(outline_.get(), c, flags) == 0) takeBitmap(outline_->glyph, g);
+        if (sharp) keepMarksApart(c, pixelSize, weight, g);
         return g;
+    }
+
+    // A bold ring grows into the bold voiced mark's pixels: where it then no longer stands apart, the
+    // kana's strokes are bold and its ring stays as the regular weight draws it.
+    void keepRingThin(char32_t c, const Glyph& regular, Glyph& bold) {
+        const Glyph& voiced = glyph(c - 1, kSmallPixels, FontWeight::Bold);
+        const Glyph& plain = glyph(c - 2, kSmallPixels, FontWeight::Bold);
+        if (markStandsApart(PenInk(bold), PenInk(voiced), PenInk(plain))) return;
+        const Glyph& plainRegular = glyph(c - 2, kSmallPixels, FontWeight::Regular);
+        const PenInk ring = markOf(regular, plainRegular, true);
+        Glyph strokes;
+        minus(PenInk(regular), ring).toGlyph(strokes, regular.advance);
+        Glyph grown;
+        emboldenApart(strokes, grown);
+        PenInk drawn(grown);
+        cutAround(drawn, ring, false);
+        const int r = PenInk::kReach;
+        for (int y = -r; y < r; ++y)
+            for (int x = -r; x < r; ++x)
+                if (ring.at(x, y)) drawn.set(x, y, true);
+        if (markStandsApart(drawn, PenInk(voiced), PenInk(plain))) return drawn.toGlyph(bold, bold.advance);
+        drawOwnRing(bold, voiced, plain, ascent(kSmallPixels) + 1);
+    }
+
+    // Where a 1-bit glyph of a face runs a mark into its kana or draws a ring over the voiced mark's
+    // pixels, the glyph is mended so that the mark stands apart.
+    void keepMarksApart(char32_t c, int pixelSize, FontWeight weight, Glyph& g) {
+        if (c == U'ﾟ') return drawOwnHalfWidthRing(Glyph(g), g);
+        if (!isMarkedKana(c)) return;
+        if (isSemiVoicedKana(c))
+            drawOwnRing(g, glyph(c - 1, pixelSize, weight), glyph(c - 2, pixelSize, weight),
+                        ascent(pixelSize) + 1);
+        else
+            cutStrokesFromMark(g, glyph(plainKana(c), pixelSize, weight));
+    }
+
+    // The small text in a window enlarged n times: the outline face at n times the size, 1-bit like the
+    // bitmap faces it stands in for; its bold grows every stroke as the bold made for the marked kana does,
+    // a pixel a step, n / 2 steps (half a small-text pixel), never closing a gap.
+    void loadEnlargedSmall(char32_t c, int pixelSize, FontWeight weight, Glyph& g) {
+        if (weight == FontWeight::Bold) {
+            Glyph grown = glyph(c, pixelSize, FontWeight::Regular);
+            for (int step = 0; step < std::max(1, pixelSize / kSmallPixels / 2); ++step) {
+                Glyph next;
+                emboldenApart(grown, next);
+                grown = std::move(next);
+            }
+            g = std::move(grown);
+            return;
+        }
+        setOutlineSize(pixelSize);
+        if (FT_Load_Char(outline_.get(), c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0)
+            takeBitmap(outline_->glyph, g);
     }
 
     void setOutlineSize(int px) {
