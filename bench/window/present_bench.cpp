@@ -1,5 +1,5 @@
-// The whole present on a real window at 1x and 2x: composing, enlarging into the window surface and the
-// copy to the X server; and a business month in the real window, with its figures, walking figures and
+// The whole present on a real window at 1x and 2x: composing the surfaces' pictures at the window's scale
+// into the window surface and the copy to the X server; and a business month in the real window, with its figures, walking figures and
 // presents. Needs a display (Xvfb will do); run by hand:
 //   DISPLAY=:99 build/bench/mirandel_window_bench
 #include <SDL.h>
@@ -66,10 +66,10 @@ static void presentTitle(benchmark::State& state) {
 }
 BENCHMARK(presentTitle)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// What a month costs the game's thread in the window at 1x: the month computed and painted, and every
-// present it asks for.
+// What a month costs the game's thread in the window at 1x and 2x: the month computed and painted (at 2x
+// into the surfaces' scaled pictures as well), and every present it asks for.
 static void monthInWindow(benchmark::State& state) {
-    inWindow(state, 1, [&](SdlFrontEnd& frontEnd, Game& game) {
+    inWindow(state, static_cast<int>(state.range(0)), [&](SdlFrontEnd& frontEnd, Game& game) {
         windingPark(game.s);
         for (auto _ : state) {
             game.s.monthsElapsed = 1;
@@ -78,7 +78,7 @@ static void monthInWindow(benchmark::State& state) {
         }
     });
 }
-BENCHMARK(monthInWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(monthInWindow)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A present after a small change (one map cell redrawn), as most presents of a month are.
 static void presentSmallChange(benchmark::State& state) {

@@ -12,7 +12,7 @@ namespace mirandel {
 void onHelpKey(Game& g) {
     if (closeHelpPage(g)) return;
     Surface& m = g.surf.P1;
-    g.dialog.underHelp = m.img;
+    g.dialog.underHelp = keepPicture(m);
     g.dialog.underHelpText = m.text;
     g.dialog.helpOpen = true;
     drawHelpPage(g);
@@ -22,10 +22,9 @@ void onHelpKey(Game& g) {
 bool closeHelpPage(Game& g) {
     if (!g.dialog.helpOpen) return false;
     Surface& m = g.surf.P1;
-    m.img = std::move(g.dialog.underHelp);
+    restorePicture(m, std::move(g.dialog.underHelp));
     m.text = g.dialog.underHelpText;
-    m.touch(0, 0, m.img.w - 1, m.img.h - 1);
-    g.dialog.underHelp = Image();
+    g.dialog.underHelp = KeptPicture();
     g.dialog.helpOpen = false;
     g.pf.frontEnd->present();
     return true;

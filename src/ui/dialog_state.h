@@ -18,7 +18,7 @@ struct DialogState {
     // The how-to-play page over the map: while it is open, the map's picture and text settings it covers,
     // given back whole when it closes.
     bool helpOpen = false;
-    Image underHelp;
+    KeptPicture underHelp;
     TextState underHelpText;
     // Any other value a coming dialog needs that no field of GameState names belongs here too. (The
     // meeting and the event chooser keep their rows in GameState::selection, as the rules name it.)

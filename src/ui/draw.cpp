@@ -15,7 +15,7 @@ namespace {
 inline void plot(Surface& s, int x, int y, std::uint32_t rgb) {
     if (x < 0 || y < 0 || x >= s.img.w || y >= s.img.h) return;
     s.img.at(x, y) = rgb;
-    s.touch(x, y, x, y);
+    s.painted(x, y, x, y);
 }
 
 inline std::uint32_t blend(std::uint32_t under, std::uint32_t over, int a) {
@@ -46,7 +46,7 @@ void fillBox(Surface& s, int x, int y, int w, int h, int colour) {
         std::fill_n(first, n, rgb);
         for (std::size_t r = 1; r < rows; ++r) std::memcpy(first + r * stride, first, n * sizeof *first);
     }
-    s.touch(x0, y0, x1, y1);
+    s.painted(x0, y0, x1, y1);
 }
 
 void frameBox(Surface& s, int x, int y, int w, int h, int colour) {
@@ -104,39 +104,57 @@ int inkRight(Surface& s, std::u32string_view text, int x, int px, FontWeight wei
     return right;
 }
 
+// Paints a glyph with its bitmap's top-left pixel at (gx, gy), nothing right of column right; returns the
+// box of pixels it may have painted, empty when none.
+PixelBox paintGlyph(Image& img, const Glyph& g, int gx, int gy, int right, std::uint32_t rgb) {
+    // The glyph's rows and columns that land on the picture.
+    const int row0 = std::max(0, -gy), row1 = std::min(g.h, img.h - gy);
+    const int col0 = std::max(0, -gx), col1 = std::min(g.w, right + 1 - gx);
+    for (const Glyph::InkRun& run : g.runs) {
+        if (run.row < row0 || run.row >= row1) continue;
+        const int from = std::max<int>(col0, run.col), to = std::min<int>(col1, run.col + run.length);
+        if (from >= to) continue;
+        std::uint32_t* line = &img.px[std::size_t(gy + run.row) * img.w];
+        if (run.solid) {
+            std::fill(line + gx + from, line + gx + to, rgb);
+            continue;
+        }
+        const std::uint8_t* cover = &g.coverage[std::size_t(run.row) * g.w];
+        for (int col = from; col < to; ++col) {
+            const int a = cover[col];
+            std::uint32_t& dst = line[gx + col];
+            dst = a == 255 ? rgb : blend(dst, rgb, a);
+        }
+    }
+    if (row0 >= row1 || col0 >= col1) return {};
+    return {gx + col0, gy + row0, gx + col1 - 1, gy + row1 - 1};
+}
+
 // Paints the glyphs from the print position, nothing right of column clipRight; a cell width above 0 centres
 // each glyph in a cell of that width instead of advancing by the glyph's own width. Then moves the print
-// position to the next line.
+// position to the next line. On a scaled surface each glyph is drawn again at the scale's size into the
+// scaled picture, from the same pen position scaled and cut at the same column, so that the text starts,
+// ends and overlaps exactly where the game's own picture has it.
 void printChars(Surface& s, std::u32string_view chars, int px, FontWeight weight, int cellWidth,
                 int clipRight) {
     const std::uint32_t rgb = paletteRgb(s.text.colour);
     const int baseline = s.text.y + s.font->ascent(px);
     const int right = std::min(s.img.w - 1, clipRight);
+    const int n = s.scale;
     int pen = s.text.x;
     for (char32_t c : chars) {
         const Glyph& g = s.font->glyph(c, px, weight);
         const int shift = cellWidth > 0 ? (cellWidth - g.advance) / 2 : 0;
-        const int gx = pen + shift + g.left, gy = baseline - g.top;
-        // The glyph's rows and columns that land on the surface.
-        const int row0 = std::max(0, -gy), row1 = std::min(g.h, s.img.h - gy);
-        const int col0 = std::max(0, -gx), col1 = std::min(g.w, right + 1 - gx);
-        for (const Glyph::InkRun& run : g.runs) {
-            if (run.row < row0 || run.row >= row1) continue;
-            const int from = std::max<int>(col0, run.col), to = std::min<int>(col1, run.col + run.length);
-            if (from >= to) continue;
-            std::uint32_t* line = &s.img.px[std::size_t(gy + run.row) * s.img.w];
-            if (run.solid) {
-                std::fill(line + gx + from, line + gx + to, rgb);
-                continue;
-            }
-            const std::uint8_t* cover = &g.coverage[std::size_t(run.row) * g.w];
-            for (int col = from; col < to; ++col) {
-                const int a = cover[col];
-                std::uint32_t& dst = line[gx + col];
-                dst = a == 255 ? rgb : blend(dst, rgb, a);
-            }
+        const PixelBox box = paintGlyph(s.img, g, pen + shift + g.left, baseline - g.top, right, rgb);
+        if (!box.empty()) s.touch(box.x0, box.y0, box.x1, box.y1);
+        if (n > 1) {
+            const Glyph& big = s.font->glyph(c, px * n, weight);
+            const int bigShift = cellWidth > 0 ? (cellWidth * n - big.advance) / 2 : 0;
+            const PixelBox bigBox = paintGlyph(s.scaled, big, pen * n + bigShift + big.left,
+                                               baseline * n - big.top, (right + 1) * n - 1, rgb);
+            // The change marks stay in the game's pixels: those the scaled glyph lies on.
+            if (!bigBox.empty()) s.touch(bigBox.x0 / n, bigBox.y0 / n, bigBox.x1 / n, bigBox.y1 / n);
         }
-        if (row0 < row1 && col0 < col1) s.touch(gx + col0, gy + row0, gx + col1 - 1, gy + row1 - 1);
         pen += cellWidth > 0 ? cellWidth : g.advance;
     }
     s.text.x = 0;
@@ -244,7 +262,29 @@ void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, in
             });
             break;
     }
-    if (y0 < y1) dest.touch(dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1);
+    if (y0 >= y1) return;
+    if (mode == CopyMode::Copy || dest.scale == 1)
+        return dest.painted(dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1);
+    dest.touch(dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1);
+    // A masked copy is combined with the scaled picture itself, so that text under the rectangle but outside
+    // the sprite's shape keeps its own sharp pixels.
+    const int scale = dest.scale;
+    Image& big = dest.scaled;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* src = &P3.img.px[std::size_t(sy + y) * std::size_t(P3.img.w) + std::size_t(sx)];
+        for (int r = 0; r < scale; ++r) {
+            std::uint32_t* dst = &big.px[(std::size_t(dy + y) * scale + r) * std::size_t(big.w) +
+                                         std::size_t(dx) * std::size_t(scale)];
+            for (int x = x0; x < x1; ++x) {
+                const std::uint32_t from = src[x];
+                std::uint32_t* to = dst + std::size_t(x) * std::size_t(scale);
+                if (mode == CopyMode::Or)
+                    for (int k = 0; k < scale; ++k) to[k] |= from;
+                else
+                    for (int k = 0; k < scale; ++k) to[k] &= from;
+            }
+        }
+    }
 }
 
 void paintScaled(Surface& dest, const Image& sheet, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
@@ -271,7 +311,7 @@ void paintScaled(Surface& dest, const Image& sheet, int dx, int dy, int dw, int 
         touched0 = std::min(touched0, y);
         touched1 = y;
     }
-    if (touched1 >= 0) dest.touch(dx + x0, dy + touched0, dx + x1 - 1, dy + touched1);
+    if (touched1 >= 0) dest.painted(dx + x0, dy + touched0, dx + x1 - 1, dy + touched1);
 }
 
 }  // namespace mirandel

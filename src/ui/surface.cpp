@@ -28,8 +28,20 @@ PixelBox shifted(const PixelBox& b, int dx, int dy) {
     return {b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy};
 }
 
-// Copies the part of src, placed at (dx, dy) in dst, that lies in the box, one row at a time.
-void blit(Image& dst, const Image& src, int dx, int dy, const PixelBox& box) {
+// A picture's pixels to write into: the top-left pixel, the size and the distance between rows.
+struct Target {
+    std::uint32_t* px;
+    int w, h, pitch;
+    std::uint32_t& at(int x, int y) const { return px[std::size_t(y) * std::size_t(pitch) + std::size_t(x)]; }
+};
+
+Target targetOf(Image& img) {
+    return {img.px.data(), img.w, img.h, img.w};
+}
+
+// Copies the part of src, placed at (dx, dy) in dst, that lies in the box, one row at a time. All three are
+// in the same pixels: those of the window at its scale.
+void blit(const Target& dst, const Image& src, int dx, int dy, const PixelBox& box) {
     const PixelBox part =
         intersect(intersect(box, {dx, dy, dx + src.w - 1, dy + src.h - 1}), {0, 0, dst.w - 1, dst.h - 1});
     if (part.empty()) return;
@@ -39,18 +51,34 @@ void blit(Image& dst, const Image& src, int dx, int dy, const PixelBox& box) {
                     &dst.at(part.x0, y));
 }
 
-// The one-pixel outline of the w x h rectangle at (x0, y0), as far as it lies in the box.
-void border(Image& dst, int x0, int y0, int w, int h, const PixelBox& box) {
-    const PixelBox sides[] = {{x0, y0, x0 + w - 1, y0},
-                              {x0, y0 + h - 1, x0 + w - 1, y0 + h - 1},
-                              {x0, y0, x0, y0 + h - 1},
-                              {x0 + w - 1, y0, x0 + w - 1, y0 + h - 1}};
+// The outline, scale pixels thick, of the w x h rectangle of game pixels at (x0, y0), as far as it lies in
+// the box of window pixels.
+void border(const Target& dst, int x0, int y0, int w, int h, int scale, const PixelBox& box) {
+    const int n = scale;
+    const PixelBox sides[] = {{x0 * n, y0 * n, (x0 + w) * n - 1, (y0 + 1) * n - 1},
+                              {x0 * n, (y0 + h - 1) * n, (x0 + w) * n - 1, (y0 + h) * n - 1},
+                              {x0 * n, y0 * n, (x0 + 1) * n - 1, (y0 + h) * n - 1},
+                              {(x0 + w - 1) * n, y0 * n, (x0 + w) * n - 1, (y0 + h) * n - 1}};
     for (const PixelBox& side : sides) {
         const PixelBox part = intersect(side, box);
         if (part.empty()) continue;
         for (int y = part.y0; y <= part.y1; ++y)
             std::fill_n(&dst.at(part.x0, y), part.x1 - part.x0 + 1, kBorderColour);
     }
+}
+
+// The client area's box in game pixels, composed at a scale from the surfaces' pictures at that scale.
+void compose(const Target& out, const Image& frame, const Image& map, const Image& panel, int scale,
+             const PixelBox& box) {
+    using namespace layout;
+    const int n = scale;
+    const PixelBox part = intersect({box.x0 * n, box.y0 * n, (box.x1 + 1) * n - 1, (box.y1 + 1) * n - 1},
+                                    {0, 0, out.w - 1, out.h - 1});
+    blit(out, frame, 0, 0, part);
+    border(out, kMapOuterX, kMapOuterY, kMapOuterW, kMapOuterH, n, part);
+    blit(out, map, kMapX * n, kMapY * n, part);
+    border(out, kPanelOuterX, kPanelOuterY, kPanelOuterW, kPanelOuterH, n, part);
+    blit(out, panel, kPanelX * n, kPanelY * n, part);
 }
 }  // namespace
 
@@ -60,13 +88,69 @@ Surfaces::Surfaces(Font* font)
       P2(layout::kPanelW, layout::kPanelH, paletteRgb(kBlack), font),
       P3(layout::kSheetW, layout::kSpriteSurfaceH, 0, nullptr) {}
 
+void Surface::enlargeBox(const PixelBox& box) {
+    const int n = scale;
+    const std::size_t width = std::size_t(box.x1 - box.x0 + 1) * std::size_t(n);
+    for (int y = box.y0; y <= box.y1; ++y) {
+        // The first of the n rows pixel by pixel, the others copies of it.
+        std::uint32_t* first =
+            &scaled.px[std::size_t(y) * n * std::size_t(scaled.w) + std::size_t(box.x0) * n];
+        const std::uint32_t* src = &img.px[std::size_t(y) * std::size_t(img.w) + std::size_t(box.x0)];
+        std::uint32_t* to = first;
+        for (int x = box.x0; x <= box.x1; ++x, to += n) std::fill_n(to, n, *src++);
+        for (int r = 1; r < n; ++r) std::copy_n(first, width, first + std::size_t(r) * std::size_t(scaled.w));
+    }
+}
+
+void Surface::setScale(int n) {
+    scale = n;
+    if (n <= 1) {
+        scaled = Image();
+        return;
+    }
+    scaled = Image(img.w * n, img.h * n);
+    enlargeBox({0, 0, img.w - 1, img.h - 1});
+    touch(0, 0, img.w - 1, img.h - 1);
+}
+
+KeptPicture keepPicture(const Surface& s) {
+    return {s.img, s.scaled};
+}
+
+void restorePicture(Surface& s, KeptPicture&& kept) {
+    s.img = std::move(kept.img);
+    const bool fits = s.scale > 1 && kept.scaled.w == s.img.w * s.scale && kept.scaled.h == s.img.h * s.scale;
+    if (fits)
+        s.scaled = std::move(kept.scaled);
+    else
+        s.setScale(s.scale);
+    s.touch(0, 0, s.img.w - 1, s.img.h - 1);
+}
+
+void Surfaces::setScale(int n) {
+    if (n == scale()) return;
+    for (Surface* s : {&F1, &P1, &P2}) s->setScale(n);
+}
+
 void composeWindowPart(const Surfaces& s, Image& out, const PixelBox& box) {
-    using namespace layout;
-    blit(out, s.F1.img, 0, 0, box);
-    border(out, kMapOuterX, kMapOuterY, kMapOuterW, kMapOuterH, box);
-    blit(out, s.P1.img, kMapX, kMapY, box);
-    border(out, kPanelOuterX, kPanelOuterY, kPanelOuterW, kPanelOuterH, box);
-    blit(out, s.P2.img, kPanelX, kPanelY, box);
+    compose(targetOf(out), s.F1.img, s.P1.img, s.P2.img, 1, box);
+}
+
+void composeScaledWindowPart(const Surfaces& s, std::uint32_t* out, int pitch, const PixelBox& box) {
+    const int n = s.scale();
+    if (n == 1) {
+        compose({out, layout::kClientW, layout::kClientH, pitch}, s.F1.img, s.P1.img, s.P2.img, 1, box);
+        return;
+    }
+    compose({out, layout::kClientW * n, layout::kClientH * n, pitch}, s.F1.scaled, s.P1.scaled, s.P2.scaled,
+            n, box);
+}
+
+Image composeScaledWindow(const Surfaces& s) {
+    const int n = s.scale();
+    Image out(layout::kClientW * n, layout::kClientH * n);
+    composeScaledWindowPart(s, out.px.data(), out.w, {0, 0, layout::kClientW - 1, layout::kClientH - 1});
+    return out;
 }
 
 Image composeWindow(const Surfaces& s) {

@@ -1,5 +1,6 @@
 // The drawing surfaces: F1 (the window's own client area with its frame), P1 (map), P2 (side panel) and
-// P3 (the hidden sprite surface). Each keeps its image and, for text, a colour, size and print position.
+// P3 (the hidden sprite surface). Each keeps its image and, for text, a colour, size and print position;
+// the visible ones keep a second image at the window's scale when the window is enlarged.
 #pragma once
 
 #include <algorithm>
@@ -56,11 +57,18 @@ struct PixelBox {
 };
 
 struct Surface {
+    // The game's own picture, one pixel a game pixel, whatever the window's scale.
     Image img;
+    // At a window scale of 2 or more, the picture as the window shows it, scale times the size: whatever is
+    // not text is img's pixels repeated, and text is drawn again at that size, so it stays sharp. Empty at
+    // scale 1, which costs the replay driver and a 1x window nothing.
+    Image scaled;
+    int scale = 1;
     TextState text;
     Font* font = nullptr;
-    // What was drawn since the window last showed the surface. Every drawing primitive adds the pixels it
-    // may have touched, so a timer tick that drew nothing costs no repaint and a repaint copies only this.
+    // What was drawn since the window last showed the surface, in img's pixels. Every drawing primitive adds
+    // the pixels it may have touched, so a timer tick that drew nothing costs no repaint and a repaint copies
+    // only this.
     PixelBox changed;
 
     Surface() = default;
@@ -69,7 +77,27 @@ struct Surface {
 
     // Notes that the pixels of the box (already clipped to the image) were drawn on.
     void touch(int x0, int y0, int x1, int y1) { changed.add({x0, y0, x1, y1}); }
+    // Notes the box as touch does, and repeats its pixels of img into the scaled picture: every primitive
+    // but text draws at 1x and calls this.
+    void painted(int x0, int y0, int x1, int y1) {
+        touch(x0, y0, x1, y1);
+        if (scale > 1) enlargeBox({x0, y0, x1, y1});
+    }
+    // Repeats img's pixels of the box (already clipped to the image) into the scaled picture.
+    void enlargeBox(const PixelBox& box);
+    // Draws at another scale from now on; the scaled picture starts as img's pixels repeated.
+    void setScale(int n);
 };
+
+// A surface's pictures kept aside and put back whole (the map under the how-to-play page).
+struct KeptPicture {
+    Image img;
+    Image scaled;
+};
+KeptPicture keepPicture(const Surface& s);
+// Puts the pictures back; a scaled picture kept at another scale than the surface's now is made anew from
+// img.
+void restorePicture(Surface& s, KeptPicture&& kept);
 
 // Client-area layout of the window. Each visible panel has a one-pixel border around its drawing area.
 namespace layout {
@@ -91,6 +119,9 @@ struct Surfaces {
     Image sheet;  // the sprite sheet picture as loaded, source of scaled copies
 
     explicit Surfaces(Font* font);
+    // The window's scale, which the visible surfaces draw at; P3 is never shown and stays at 1x.
+    int scale() const { return F1.scale; }
+    void setScale(int n);
 };
 
 // The client area as the player sees it: the frame with both panels and their borders on top.
@@ -98,6 +129,12 @@ Image composeWindow(const Surfaces& s);
 // Composes only the box of the client area into out, which holds the whole client area; the rest of out
 // is left as it was.
 void composeWindowPart(const Surfaces& s, Image& out, const PixelBox& box);
+// At the surfaces' scale, composes the box of the client area (in game pixels) into the window's pixels:
+// out is the picture's top-left pixel there, rows pitch pixels apart, with room for the whole client area
+// at that scale.
+void composeScaledWindowPart(const Surfaces& s, std::uint32_t* out, int pitch, const PixelBox& box);
+// The whole client area as the window shows it at the surfaces' scale.
+Image composeScaledWindow(const Surfaces& s);
 // The part of the client area drawn on since the surfaces were last shown, and the marking of them as shown.
 PixelBox changedPart(const Surfaces& s);
 void markShown(Surfaces& s);

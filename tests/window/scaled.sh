@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The enlarged window: on a full-HD screen the game opens at twice the size by itself; presses on enlarged
-# pixels reach the game pixels under them, and the window shows the replay driver's picture with every
-# pixel doubled. Resized by the window manager, the window keeps the picture centred at the largest scale
+# pixels reach the game pixels under them, and the window shows the replay driver's picture at 2x pixel for
+# pixel (its text drawn at the window's resolution). Resized by the window manager, the window keeps the picture centred at the largest scale
 # that fits, in a plain dark border, and presses still find their game pixels.
 #
 # Usage: bash scaled.sh PATH-OF-mirandel PATH-OF-mirandel-replay
@@ -33,6 +33,7 @@ THEN=(
 mkdir -p "$WORK/window"
 startGame "$WORK/window"
 SCALE=2
+REPLAY_SCALE=2
 runReplay "${FIRST[@]}"
 pressInWindow "$WORK/window" "${FIRST[@]}"
 expectWindowShowsReplay "$WORK/window/first.png" 15
@@ -52,9 +53,11 @@ pressInWindow "$WORK/window" "${THEN[@]}"
 expectWindowShowsReplay "$WORK/window/resized.png" 15 1501 1061
 expectBorderAroundPicture "$WORK/window/resized.png"
 
-# --- Smaller than twice the picture: back to scale 1, centred ------------------------------------------
+# --- Smaller than twice the picture: back to scale 1, centred, the game's own picture -------------------
 xdotool windowsize "$WID" 1000 700 || fail "xdotool could not resize the window"
 SCALE=1
+REPLAY_SCALE=1
+runReplay "${FIRST[@]}" "${THEN[@]}"
 PICTURE_X=$(((1000 - CLIENT_W) / 2))
 PICTURE_Y=$(((700 - CLIENT_H) / 2))
 expectWindowShowsReplay "$WORK/window/small.png" 15 1000 700

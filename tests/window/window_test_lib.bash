@@ -16,6 +16,9 @@ CLIENT_H=502
 SCALE=1
 PICTURE_X=0
 PICTURE_Y=0
+# The scale the replay driver draws its picture at (its `scale` command), which the window's picture is
+# compared with: 1 compares the window's picture reduced to the game's own pixels.
+REPLAY_SCALE=1
 # The colour around the picture when the window is larger than it.
 BORDER_COLOUR="#181818"
 
@@ -139,6 +142,7 @@ runReplay() {
     mkdir -p "$WORK/replay"
     local p
     {
+        [ "$REPLAY_SCALE" = 1 ] || echo "scale $REPLAY_SCALE"
         for p in "$@"; do
             case $p in
                 key\ *) echo "${p%%#*}" ;;
@@ -152,8 +156,9 @@ runReplay() {
         fail "mirandel-replay failed: $(cat "$WORK/replay/stderr")"
     EXPECTED="$WORK/replay/replay.png"
     [ -f "$EXPECTED" ] || fail "mirandel-replay wrote no replay.png"
-    [ "$(identify -format '%w %h' "$EXPECTED")" = "$CLIENT_W $CLIENT_H" ] ||
-        fail "the replay picture is $(identify -format '%w x %h' "$EXPECTED"), not $CLIENT_W x $CLIENT_H"
+    local w=$((CLIENT_W * REPLAY_SCALE)) h=$((CLIENT_H * REPLAY_SCALE))
+    [ "$(identify -format '%w %h' "$EXPECTED")" = "$w $h" ] ||
+        fail "the replay picture is $(identify -format '%w x %h' "$EXPECTED"), not $w x $h"
 }
 
 # Presses in the game's window, the arguments as for runReplay; $1 of the game's directory names its
@@ -177,7 +182,7 @@ pressInWindow() {
 # enlarged block, written to $2.
 pictureOfWindow() {
     convert "$1" -crop "$((CLIENT_W * SCALE))x$((CLIENT_H * SCALE))+$PICTURE_X+$PICTURE_Y" +repage \
-        -sample "${CLIENT_W}x${CLIENT_H}!" "$2"
+        -sample "$((CLIENT_W * REPLAY_SCALE))x$((CLIENT_H * REPLAY_SCALE))!" "$2"
 }
 
 # Presses are handled asynchronously: take pictures of the window into $1 until its picture shows EXPECTED,

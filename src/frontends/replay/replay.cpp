@@ -239,14 +239,10 @@ bool scaleCommand(ReplaySession& r, const Args& a) {
     return true;
 }
 
-// The window's picture at the window scale, as the window shows it.
+// The window's picture at the window scale, as the window shows it: drawn at that scale from the moment
+// the scale was set, what was there before enlarged.
 Image windowPicture(ReplaySession& r) {
-    const Image picture = composeWindow(r.game().surf);
-    const int scale = r.windowScale();
-    if (scale == 1) return picture;
-    Image out(picture.w * scale, picture.h * scale, 0);
-    enlargePicture(picture, PictureView{scale, 0, 0}, out.px.data(), out.w, out.h, out.w, 0);
-    return out;
+    return r.windowScale() == 1 ? composeWindow(r.game().surf) : composeScaledWindow(r.game().surf);
 }
 
 bool shotCommand(ReplaySession& r, const Args& a) {

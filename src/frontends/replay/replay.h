@@ -56,8 +56,9 @@ class ReplaySession {
     ScriptedRandom& random() { return random_; }
     HeadlessMusic& music() { return music_; }
     HeadlessEffects& effects() { return effects_; }
-    int windowScale() const { return windowScale_; }
-    void setWindowScale(int scale) { windowScale_ = scale; }
+    int windowScale() const { return game_.surf.scale(); }
+    // The game draws at the scale from now on, as the window at that scale does.
+    void setWindowScale(int scale) { game_.surf.setScale(scale); }
 
   private:
     Platform platform();
@@ -71,7 +72,6 @@ class ReplaySession {
     Game game_;
     bool started_ = false;
     bool over_ = false;
-    int windowScale_ = 1;
 };
 
 // Runs a whole script in the current directory, which is also the game's directory. Messages go to err.

@@ -53,6 +53,9 @@ SdlFrontEnd::SdlFrontEnd(int scale, bool fullscreen) : startFullscreen_(fullscre
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (scale <= 0) scale = std::max(1, largestScaleForScreen());
     view_.scale = scale;
+    // On the whole screen from the start, the picture is shown at the scale the screen gives it.
+    if (SDL_Rect screen; fullscreen && SDL_GetDisplayBounds(0, &screen) == 0)
+        view_.scale = fitPicture(layout::kClientW, layout::kClientH, screen.w, screen.h).scale;
     // No SDL_WINDOW_RESIZABLE: the layout is fixed, and without it window managers offer no maximise. One
     // that resizes the window all the same gets the picture centred in it (present()).
     window_ = SDL_CreateWindow("Mirandel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -108,20 +111,64 @@ void SdlFrontEnd::present() {
     repaint(false);
 }
 
+namespace {
+// The window's pixels outside the picture, in the border colour.
+void paintBorder(std::uint32_t* pixels, int w, int h, int pitch, const PictureView& v, int pictureW,
+                 int pictureH) {
+    const int left = std::clamp(v.x, 0, w), right = std::clamp(v.x + pictureW, left, w);
+    const int top = std::clamp(v.y, 0, h), bottom = std::clamp(v.y + pictureH, top, h);
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = pixels + std::size_t(y) * std::size_t(pitch);
+        if (y < top || y >= bottom) {
+            std::fill(row, row + w, kBorderColour);
+        } else {
+            std::fill(row, row + left, kBorderColour);
+            std::fill(row + right, row + w, kBorderColour);
+        }
+    }
+}
+
+}  // namespace
+
+void SdlFrontEnd::attach(Game& game) {
+    game_ = &game;
+    game.surf.setScale(view_.scale);
+}
+
+// The surfaces draw at the scale the picture is shown at, so the window only composes their pictures into
+// its own pixels, with no enlarging: text drawn at the window's resolution stays sharp. When the window's
+// size changes the scale, the surfaces start again from their pictures enlarged, and text drawn from then
+// on is sharp at the new scale.
 void SdlFrontEnd::repaint(bool whole) {
     if (!game_ || !shown_ || windowLost()) return;
     Surfaces& s = game_->surf;
     // Fetched anew each time: SDL drops the window surface whenever the window changes size.
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) return;
-    if (target != shownOn_ || target->w != shownW_ || target->h != shownH_ || frame_.w == 0) whole = true;
+    if (target != shownOn_ || target->w != shownW_ || target->h != shownH_) whole = true;
+    view_ = fitPicture(layout::kClientW, layout::kClientH, target->w, target->h);
+    if (view_.scale != s.scale()) {
+        s.setScale(view_.scale);
+        whole = true;
+    }
     const PixelBox all{0, 0, layout::kClientW - 1, layout::kClientH - 1};
     const PixelBox part = whole ? all : changedPart(s);
     if (part.empty()) return;
-    if (frame_.w == 0) frame_ = Image(layout::kClientW, layout::kClientH);
-    composeWindowPart(s, frame_, part);
-    markShown(s);
-    view_ = fitPicture(frame_.w, frame_.h, target->w, target->h);
+    const int n = view_.scale;
+    // At scale 1 a window smaller than the picture cuts it: the picture's corner lies outside the window.
+    const bool cut = view_.x < 0 || view_.y < 0;
+    auto paint = [&](std::uint32_t* pixels, int pitch) {
+        if (whole)
+            paintBorder(pixels, target->w, target->h, pitch, view_, layout::kClientW * n,
+                        layout::kClientH * n);
+        if (!cut) {
+            composeScaledWindowPart(
+                s, pixels + std::size_t(view_.y) * std::size_t(pitch) + std::size_t(view_.x), pitch, part);
+            return;
+        }
+        const Image picture = composeWindow(s);
+        enlargePicture(picture, view_, pixels, target->w, target->h, pitch, kBorderColour);
+    };
     if (target->format->format == SDL_PIXELFORMAT_RGB888) {
         // The usual case: the window's pixels are laid out like the game's, and are written in place.
         if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
@@ -129,19 +176,23 @@ void SdlFrontEnd::repaint(bool whole) {
         const int pitch = target->pitch / 4;
         if (target != shownOn_)
             prefaultForWriting(pixels, static_cast<std::size_t>(target->pitch) * target->h);
-        WindowArea area{0, 0, target->w, target->h};
-        if (whole)
-            enlargePicture(frame_, view_, pixels, target->w, target->h, pitch, kBorderColour);
-        else
-            area = enlargePicturePart(frame_, view_, part.x0, part.y0, part.x1, part.y1, pixels, target->w,
-                                      target->h, pitch);
+        paint(pixels, pitch);
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
         // Only the rectangle written goes to the window system: a month's small marks cost little.
-        const SDL_Rect rect{area.x, area.y, area.w, area.h};
-        if (area.w > 0 && area.h > 0) SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+        SDL_Rect rect{0, 0, target->w, target->h};
+        if (!whole) {
+            rect = {view_.x + part.x0 * n, view_.y + part.y0 * n, (part.x1 - part.x0 + 1) * n,
+                    (part.y1 - part.y0 + 1) * n};
+            const SDL_Rect window{0, 0, target->w, target->h};
+            SDL_IntersectRect(&rect, &window, &rect);
+        }
+        if (rect.w > 0 && rect.h > 0) SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
     } else {
-        if (converted_.w != target->w || converted_.h != target->h) converted_ = Image(target->w, target->h);
-        enlargePicture(frame_, view_, converted_.px.data(), target->w, target->h, target->w, kBorderColour);
+        if (converted_.w != target->w || converted_.h != target->h) {
+            converted_ = Image(target->w, target->h);
+            whole = true;
+        }
+        paint(converted_.px.data(), converted_.w);
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
             converted_.px.data(), converted_.w, converted_.h, 32, converted_.w * 4, SDL_PIXELFORMAT_RGB888);
         if (source) {
@@ -150,6 +201,7 @@ void SdlFrontEnd::repaint(bool whole) {
         }
         SDL_UpdateWindowSurface(window_);
     }
+    markShown(s);
     shownOn_ = target;
     shownW_ = target->w;
     shownH_ = target->h;

@@ -31,8 +31,9 @@ class SdlFrontEnd : public FrontEnd {
     SdlFrontEnd(const SdlFrontEnd&) = delete;
     SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
-    // The game whose surfaces present() shows; set once the game exists.
-    void attach(Game& game) { game_ = &game; }
+    // The game whose surfaces present() shows; set once the game exists, before it draws anything, so
+    // that its surfaces draw at the window's scale from the start.
+    void attach(Game& game);
     // What the M key does: the player's music switch. The other keys are the window's own: F1 the
     // how-to-play page, F11 and Alt+Enter the whole screen, F12 a screenshot, Ctrl+Q the close.
     void onMusicKey(std::function<void()> toggle) { musicKey_ = std::move(toggle); }
@@ -87,12 +88,10 @@ class SdlFrontEnd : public FrontEnd {
     std::uint64_t nextTick_ = 0;
     std::atomic<bool> closeRequested_ = false;  // set by the event filter, which may run on any thread
     bool quitRequested_ = false;
-    // The client area as last shown; a repaint composes only the part the game drew on since.
-    Image frame_;
     // The window surface the last repaint wrote to; a new one (the window changed size) is painted whole.
     SDL_Surface* shownOn_ = nullptr;
     int shownW_ = 0, shownH_ = 0;
-    // The enlarged picture, for a window surface whose pixels are not laid out like the game's.
+    // The window's pixels, for a window surface whose pixels are not laid out like the game's.
     Image converted_;
 };
 
