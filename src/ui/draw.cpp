@@ -27,14 +27,11 @@ inline std::uint32_t blend(std::uint32_t under, std::uint32_t over, int a) {
 }
 }  // namespace
 
-void fillBox(Surface& s, int x, int y, int w, int h, int colour) {
-    int x0 = std::max(0, std::min(x, x + w)), x1 = std::min(s.img.w - 1, std::max(x, x + w));
-    int y0 = std::max(0, std::min(y, y + h)), y1 = std::min(s.img.h - 1, std::max(y, y + h));
-    if (x0 > x1) return;
-    if (y0 > y1) return;
-    const std::uint32_t rgb = paletteRgb(colour);
-    std::uint32_t* first = &s.img.at(x0, y0);
-    const std::size_t stride = std::size_t(s.img.w), rows = std::size_t(y1 - y0 + 1);
+namespace {
+// Fills columns x0..x1 of rows y0..y1 of the picture, all inside it.
+void fillRect(Image& img, int x0, int y0, int x1, int y1, std::uint32_t rgb) {
+    std::uint32_t* first = &img.at(x0, y0);
+    const std::size_t stride = std::size_t(img.w), rows = std::size_t(y1 - y0 + 1);
     if (x0 == x1) {
         // An upright line, a quarter of every cell's outline on the map: one pixel a row.
         for (std::size_t r = 0; r < rows; ++r) first[r * stride] = rgb;
@@ -46,7 +43,20 @@ void fillBox(Surface& s, int x, int y, int w, int h, int colour) {
         std::fill_n(first, n, rgb);
         for (std::size_t r = 1; r < rows; ++r) std::memcpy(first + r * stride, first, n * sizeof *first);
     }
-    s.painted(x0, y0, x1, y1);
+}
+}  // namespace
+
+void fillBox(Surface& s, int x, int y, int w, int h, int colour) {
+    int x0 = std::max(0, std::min(x, x + w)), x1 = std::min(s.img.w - 1, std::max(x, x + w));
+    int y0 = std::max(0, std::min(y, y + h)), y1 = std::min(s.img.h - 1, std::max(y, y + h));
+    if (x0 > x1) return;
+    if (y0 > y1) return;
+    const std::uint32_t rgb = paletteRgb(colour);
+    fillRect(s.img, x0, y0, x1, y1, rgb);
+    s.touch(x0, y0, x1, y1);
+    // The scaled picture is filled as it is: cheaper than repeating the pixels just filled.
+    if (const int n = s.scale; n > 1)
+        fillRect(s.scaled, x0 * n, y0 * n, (x1 + 1) * n - 1, (y1 + 1) * n - 1, rgb);
 }
 
 void frameBox(Surface& s, int x, int y, int w, int h, int colour) {
@@ -263,9 +273,36 @@ void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, in
             break;
     }
     if (y0 >= y1) return;
-    if (mode == CopyMode::Copy || dest.scale == 1)
-        return dest.painted(dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1);
+    if (dest.scale == 1) return dest.touch(dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1);
     dest.touch(dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1);
+    // The sprite surface keeps its own picture at the scale (it holds no text), so the rows are copied or
+    // combined from there as at 1x; a masked copy so leaves text under the rectangle but outside the
+    // sprite's shape as sharp as it was.
+    if (P3.scale == dest.scale) {
+        const int k = dest.scale;
+        const std::size_t m = n * std::size_t(k);
+        const Image& from = P3.scaled;
+        Image& to = dest.scaled;
+        for (int y = y0 * k; y < y1 * k; ++y) {
+            const std::uint32_t* src =
+                &from.px[std::size_t(sy * k + y) * std::size_t(from.w) + std::size_t((sx + x0) * k)];
+            std::uint32_t* dst =
+                &to.px[std::size_t(dy * k + y) * std::size_t(to.w) + std::size_t((dx + x0) * k)];
+            switch (mode) {
+                case CopyMode::Copy:
+                    std::copy_n(src, m, dst);
+                    break;
+                case CopyMode::Or:
+                    combineRow(dst, src, m, [](auto a, auto b) { return a | b; });
+                    break;
+                case CopyMode::And:
+                    combineRow(dst, src, m, [](auto a, auto b) { return a & b; });
+                    break;
+            }
+        }
+        return;
+    }
+    if (mode == CopyMode::Copy) return dest.enlargeBox({dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1});
     // A masked copy is combined with the scaled picture itself, so that text under the rectangle but outside
     // the sprite's shape keeps its own sharp pixels.
     const int scale = dest.scale;

@@ -96,8 +96,18 @@ void Surface::enlargeBox(const PixelBox& box) {
         std::uint32_t* first =
             &scaled.px[std::size_t(y) * n * std::size_t(scaled.w) + std::size_t(box.x0) * n];
         const std::uint32_t* src = &img.px[std::size_t(y) * std::size_t(img.w) + std::size_t(box.x0)];
-        std::uint32_t* to = first;
-        for (int x = box.x0; x <= box.x1; ++x, to += n) std::fill_n(to, n, *src++);
+        const int w = box.x1 - box.x0 + 1;
+        switch (n) {
+            // A known width lets the compiler unroll the repeats: the common scales.
+            case 2:
+                for (int x = 0; x < w; ++x) first[2 * x] = first[2 * x + 1] = src[x];
+                break;
+            case 3:
+                for (int x = 0; x < w; ++x) first[3 * x] = first[3 * x + 1] = first[3 * x + 2] = src[x];
+                break;
+            default:
+                for (int x = 0; x < w; ++x) std::fill_n(first + std::size_t(x) * n, n, src[x]);
+        }
         for (int r = 1; r < n; ++r) std::copy_n(first, width, first + std::size_t(r) * std::size_t(scaled.w));
     }
 }
@@ -129,7 +139,7 @@ void restorePicture(Surface& s, KeptPicture&& kept) {
 
 void Surfaces::setScale(int n) {
     if (n == scale()) return;
-    for (Surface* s : {&F1, &P1, &P2}) s->setScale(n);
+    for (Surface* s : {&F1, &P1, &P2, &P3}) s->setScale(n);
 }
 
 void composeWindowPart(const Surfaces& s, Image& out, const PixelBox& box) {

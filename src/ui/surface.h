@@ -119,7 +119,8 @@ struct Surfaces {
     Image sheet;  // the sprite sheet picture as loaded, source of scaled copies
 
     explicit Surfaces(Font* font);
-    // The window's scale, which the visible surfaces draw at; P3 is never shown and stays at 1x.
+    // The window's scale, which the surfaces draw at: P3 too, whose scaled picture the cells are copied
+    // from.
     int scale() const { return F1.scale; }
     void setScale(int n);
 };
