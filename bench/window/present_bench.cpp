@@ -1,6 +1,6 @@
 // The whole present on a real window at 1x and 2x: composing the surfaces' pictures at the window's scale
-// into the window surface and the copy to the X server; and a business month in the real window, with its figures, walking figures and
-// presents. Needs a display (Xvfb will do); run by hand:
+// into the window surface and the copy to the X server; and a business month in the real window, with its
+// figures, walking figures and presents. Needs a display (Xvfb will do); run by hand:
 //   DISPLAY=:99 build/bench/mirandel_window_bench
 #include <SDL.h>
 #include <benchmark/benchmark.h>
