@@ -4,8 +4,10 @@
 // Script: UTF-8 text, one command a line; `#` outside double quotes starts a comment; blank lines are
 // skipped. Commands: seed N | rnd R... | press map|panel|window left|right X Y | key F1 | tick [N] |
 // set FIELD [I [J]] VALUE | redraw | scale N | shot map|panel|sheet|window FILE | dump FILE | exit.
-// `scale N` sets the window scale of later window pictures (1 until set), as the window shows the game
-// enlarged N times. The game starts up when the first command other than seed, rnd and scale is reached (or
+// `scale N` sets the window scale (1 until set): from then on the game also draws at N times the size, as
+// the window enlarged N times does, its text at that resolution and the rest its pixels repeated (what was
+// drawn before is enlarged), and `shot window` writes that picture; map, panel and sheet pictures stay the
+// game's own pixels. The game starts up when the first command other than seed, rnd and scale is reached (or
 // at the end, if none is).
 #pragma once
 
