@@ -11,6 +11,7 @@
 #include "ui/map_view.h"
 #include "ui/media.h"
 #include "ui/money_display.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -77,10 +78,10 @@ void openNameEntry(Game& g) {
     }
     fillBox(p, 15, 180, 118, 18, kOliveBrown);
     setTextColour(p, kYellow);
-    printAt(p, 49, 163, opening.fromTitle ? "名前入力" : "名前変更");
-    printAt(p, 18, 212, "ＯＫ");
-    printAt(p, 60, 212, "削除");
-    printAt(p, 98, 212, "全削除");
+    printAt(p, 49, 163, opening.fromTitle ? tr("名前入力") : tr("名前変更"));
+    printAt(p, 18, 212, tr("ＯＫ"));
+    printAt(p, 60, 212, tr("削除"));
+    printAt(p, 98, 212, tr("全削除"));
     drawKeys(p);
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "state/text.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -166,7 +167,8 @@ void printAt(Surface& s, int x, int y, std::string_view text, int rightEdge) {
 }
 
 void printLabels(Surface& s, std::span<const Label> labels) {
-    for (const Label& l : labels) printAt(s, l.x, l.y, l.text);
+    // Labels are the screens' fixed texts, each marked for translation where its table stands.
+    for (const Label& l : labels) printAt(s, l.x, l.y, tr(l.text));
 }
 
 void printInCells(Surface& s, std::string_view text, int cellWidth) {

@@ -4,6 +4,7 @@
 #include "state/text.h"
 #include "ui/draw.h"
 #include "ui/monthly_report.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -34,8 +35,10 @@ void drawStatus(Game& g) {
     Surface& p = g.surf.P2;
     setTextColour(p, kYellow);
     fillBox(p, 3, 58, 141, 31, kDarkGreen);
-    printAt(p, 7, 60, "営業日数    年     ヶ月");
-    printAt(p, 7, 77, "資金");
+    // TRANSLATORS: the years are printed over the blanks at x 58..70 and the months at x 93..105;
+    // keep the words around those places.
+    printAt(p, 7, 60, tr("営業日数    年     ヶ月"));
+    printAt(p, 7, 77, tr("資金"));
     setTextColour(p, kWhite);
     int months = g.s.monthsElapsed;
     printAt(p, months >= 120 ? 58 : 61, 60, numberText(months / 12));
@@ -50,7 +53,7 @@ void drawHeader(Game& g) {
     setTextColour(p, kBlack);
     fillBox(p, 5, 35, 43, 18, kLightGreen);
     fillBox(p, 53, 35, 42, 18, kLightGreen);
-    printAt(p, 7, 39, "工事中");
+    printAt(p, 7, 39, tr("工事中"));
     setCursor(p, g.s.gameMode == 4 ? 53 : 55, 39);
     // The stage box ends at x 95.
     constexpr int kStageBoxRight = 95;
@@ -67,7 +70,15 @@ void drawDataLabel(Game& g, std::string_view text) {
     Surface& p = g.surf.P2;
     setTextColour(p, kBlack);
     fillBox(p, 100, 35, 43, 18, kLightGreen);
-    printAt(p, text == "ＮＥＷ" ? 104 : 102, 39, text);
+    // The label is the state's Japanese text; a slot's digit goes into a translated pattern, and the place
+    // follows the Japanese label.
+    constexpr std::string_view kNew = N_("ＮＥＷ");
+    constexpr std::string_view kData = "ﾃﾞｰﾀ";
+    // TRANSLATORS: "ﾃﾞｰﾀ%s" is the data label of a saved slot, %s its digit; the box is 43 pixels wide.
+    const std::string shown = text == kNew              ? tr(kNew)
+                              : text.starts_with(kData) ? trFill("ﾃﾞｰﾀ%s", {text.substr(kData.size())})
+                                                        : std::string(text);
+    printAt(p, text == kNew ? 104 : 102, 39, shown);
 }
 
 }  // namespace mirandel
