@@ -112,7 +112,7 @@ void TradingView::startTradingMusic() {
 void TradingView::showTradingState() {
     Surface& p = g_.surf.P2;
     fillBox(p, 5, 35, 43, 18, kLightGreen);
-    printAt(p, 7, 39, tr("営業中"));
+    printAt(p, 7, 39, tr("営業中"), 48);  // inside the work-state box
 }
 
 void TradingView::showStatus() {

@@ -151,7 +151,20 @@ int textWidth(Surface& s, std::string_view text) {
                    px == Font::kSmallPixels ? FontWeight::Bold : FontWeight::Regular);
 }
 
+namespace {
+PrintWatcher* printWatcher = nullptr;
+}  // namespace
+
+void watchPrints(PrintWatcher* watcher) {
+    printWatcher = watcher;
+}
+
+bool textFits(Surface& s, int x, std::string_view text, int rightEdge) {
+    return inkRight(s, decodeUtf8(text), x, pointsToPixels(s.text.sizePt), FontWeight::Regular) <= rightEdge;
+}
+
 void printText(Surface& s, std::string_view text, int rightEdge) {
+    if (printWatcher != nullptr) printWatcher->printed(s, s.text.x, text, rightEdge);
     const int px = pointsToPixels(s.text.sizePt);
     const std::u32string chars = decodeUtf8(text);
     // Small text is bold wherever its ink still ends inside its box; a text that bold would carry past the

@@ -49,11 +49,13 @@ void drawStatus(Game& g) {
 }
 
 void drawHeader(Game& g) {
+    // The work-state box ends at x 48.
+    constexpr int kWorkBoxRight = 48;
     Surface& p = g.surf.P2;
     setTextColour(p, kBlack);
     fillBox(p, 5, 35, 43, 18, kLightGreen);
     fillBox(p, 53, 35, 42, 18, kLightGreen);
-    printAt(p, 7, 39, tr("工事中"));
+    printAt(p, 7, 39, tr("工事中"), kWorkBoxRight);
     setCursor(p, g.s.gameMode == 4 ? 53 : 55, 39);
     // The stage box ends at x 95.
     constexpr int kStageBoxRight = 95;
@@ -78,7 +80,8 @@ void drawDataLabel(Game& g, std::string_view text) {
     const std::string shown = text == kNew              ? tr(kNew)
                               : text.starts_with(kData) ? trFill("ﾃﾞｰﾀ%s", {text.substr(kData.size())})
                                                         : std::string(text);
-    printAt(p, text == kNew ? 104 : 102, 39, shown);
+    constexpr int kDataBoxRight = 143;
+    printAt(p, text == kNew ? 104 : 102, 39, shown, kDataBoxRight);
 }
 
 }  // namespace mirandel

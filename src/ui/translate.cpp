@@ -7,11 +7,20 @@
 
 namespace mirandel {
 
+namespace {
+TranslationWatcher* translationWatcher = nullptr;
+}  // namespace
+
+void watchTranslations(TranslationWatcher* watcher) {
+    translationWatcher = watcher;
+}
+
 std::string tr(std::string_view msgid) {
     std::string text(msgid);
     if (text.empty()) return text;  // "" would answer with the catalog's header
     const char* answer = dgettext(kTextDomain, text.c_str());
     if (answer != text.c_str()) text = answer;
+    if (translationWatcher != nullptr) translationWatcher->translated(msgid, text);
     return text;
 }
 
@@ -37,7 +46,9 @@ std::string fillPattern(std::string_view pattern, std::initializer_list<std::str
 }
 
 std::string trFill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {
-    return fillPattern(tr(pattern), pieces);
+    std::string text = fillPattern(tr(pattern), pieces);
+    if (translationWatcher != nullptr) translationWatcher->translated(pattern, text);
+    return text;
 }
 
 }  // namespace mirandel

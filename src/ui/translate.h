@@ -21,6 +21,15 @@ std::string tr(std::string_view msgid);
 // "%%" is a percent sign. The pattern is translated as one unit, so a language may move the pieces.
 std::string trFill(std::string_view pattern, std::initializer_list<std::string_view> pieces);
 
+// Sees every translation made, the message id and the text it gave: the translations' fit test tells by
+// it which printed texts are translations. nullptr stops watching.
+class TranslationWatcher {
+  public:
+    virtual ~TranslationWatcher() = default;
+    virtual void translated(std::string_view msgid, const std::string& text) = 0;
+};
+void watchTranslations(TranslationWatcher* watcher);
+
 // Puts the pieces into a pattern already translated (or never to be).
 std::string fillPattern(std::string_view pattern, std::initializer_list<std::string_view> pieces);
 
