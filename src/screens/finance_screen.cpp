@@ -54,7 +54,7 @@ std::string costText(Currency cost) {
     if (cost <= Currency()) return text;
     const std::size_t n = charCount(text);
     std::string out = "-";
-    if (n > 4) out += midChars(text, 1, n - 4);
+    if (n > 4) out += formatManYen(cost);
     return out;
 }
 

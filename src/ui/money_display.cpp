@@ -8,7 +8,19 @@
 
 namespace mirandel {
 
+namespace {
+
+// The unit of 10,000 yen as the player's language writes a figure in it: "%s万" in Japanese, which groups
+// every sum by 兆, 億 and 万; a language whose pattern differs (English counts in thousands: "%s0k") shows
+// whole sums as plain digits and sums in units of 万 by its pattern.
+std::string manPattern() {
+    return tr("%s万");
+}
+
+}  // namespace
+
 std::string formatYen(Currency amount) {
+    if (manPattern() != "%s万") return amount.text();
     std::u32string s = decodeUtf8(amount.text());
     std::u32string out;
     const std::size_t n = s.size();
@@ -26,6 +38,10 @@ std::string formatYen(Currency amount) {
 }
 
 std::string formatManYen(Currency amount) {
+    if (const std::string pattern = manPattern(); pattern != "%s万") {
+        const std::string digits = amount.text();
+        return digits.size() < 5 ? digits : fillPattern(pattern, {digits.substr(0, digits.size() - 4)});
+    }
     std::string f = formatYen(amount);
     std::size_t n = charCount(f);
     return n < 5 ? f : midChars(f, 1, n - 4);

@@ -230,6 +230,7 @@ inline void drawEveryText(Game& g) {
             drawHeader(g);
         }
     showEnding(g);
+    setFontSize(g.surf.P1, 9);  // as the title's way back into a game sets it
     TradingView view(g);
     view.showTradingState();
     view.showWaitingBox();
