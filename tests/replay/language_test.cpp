@@ -2,6 +2,7 @@
 // is Japanese), the name keyboard's Latin page and a Latin name kept by the files, the same presses leaving
 // the same game and files in Japanese and English, and every English text fitting its box.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <clocale>
 #include <cstdio>
@@ -92,6 +93,29 @@ TEST(LanguageChoice, PatternsTakeTheirPiecesInTheTranslationsOrder) {
     ASSERT_EQ(chooseLanguage("en", dir.path()), "en");
     EXPECT_EQ(trFill("< %s の各年ごとのランキング >", {"ミラ"}), "< Rankings of ミラ by year % >");
     EXPECT_EQ(trFill("%s年", {"12"}), "12年");
+}
+
+// The replay driver takes --lang before its script, and refuses it without a language.
+TEST(LanguageChoice, TheReplayDriverTakesLangBeforeItsScript) {
+    TempDir dir;
+    writeBytes(dir / "script.txt", "seed 1\nshot panel title.png\n");
+    const auto run = [&](const std::string& args) {
+        const std::string command =
+            "cd '" + dir.path().string() + "' && '" MIRANDEL_REPLAY_BIN "' " + args + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    ASSERT_EQ(run("--lang en script.txt"), 0);
+    const std::string english = fileText(dir / "title.png");
+    ASSERT_EQ(run("--lang ja script.txt"), 0);
+    const std::string japanese = fileText(dir / "title.png");
+    ASSERT_EQ(run("script.txt"), 0);
+    EXPECT_EQ(fileText(dir / "title.png"), japanese) << "the tests run with LANGUAGE=ja";
+    if (!findCatalog(catalogDir(), "en").empty()) {
+        EXPECT_NE(english, japanese);
+    }
+    EXPECT_EQ(run("--lang script.txt"), 2);
+    EXPECT_EQ(run("--lang en"), 2);
 }
 
 // ---- The name keyboard's Latin page ----
