@@ -19,6 +19,7 @@ namespace mirandel {
 namespace {
 
 constexpr int kBoxRight = 182 + 295;  // descriptions wider than the box are cut at its edge
+constexpr int kNameRight = 347;       // a name stops short of the cost beside it
 constexpr int kRowFrameY[] = {263, 281, 318};
 constexpr Rect kOkButton{380, 246, 436, 262};
 
@@ -42,7 +43,7 @@ void drawOffer(Surface& m, int event, int y) {
     const std::string record = recordOf(event);
     const EventTexts texts = eventTexts(record);
     setTextColour(m, kYellow);
-    printAt(m, 190, y, tr(texts.name));
+    printAt(m, 190, y, tr(texts.name), kNameRight);
     setTextColour(m, kWhite);
     printAt(m, 350, y, trFill("%s万", {std::to_string(eventCost(record))}));
     // At most 30 characters of the description, and never past the box.

@@ -81,7 +81,7 @@ void openInspection(Game& g, int cx, int cy) {
     setTextColour(m, kYellow);
     printLabels(m, kHeadings);
     setTextColour(m, kWhite);
-    printAt(m, 286, 278, tr(trimmedName(facilityRecord(opening.kind))));
+    printAt(m, 286, 278, tr(trimmedName(facilityRecord(opening.kind))), 409);  // left of the sprite
     printAt(m, 318, 293, numberText(g.s.tileVisitors[a.x][a.y]));
     drawInspectionPrice(g);
     const KindInfo& k = kindInfo(opening.kind);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes po/mirandel.pot, the template of every text the game translates, from the sources listed in
 # po/POTFILES; with --check, writes it aside and fails when the committed template differs (the test
-# pot_up_to_date runs that). The date line is fixed so that the same sources give the same file.
+# pot_up_to_date runs that). The date line is fixed and the references name files without lines, so that
+# the same texts give the same file however the code around them moves.
 # Usage, from anywhere: tools/generate/pot/mirandel-pot.sh [--check]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
@@ -13,7 +14,7 @@ tmp=$(mktemp)
 trap 'rm -f "$tmp"' EXIT
 mapfile -t files < <(grep -v '^\s*\(#\|$\)' po/POTFILES)
 xgettext --from-code=UTF-8 --language=C++ --keyword=tr --keyword=trFill --keyword=N_ \
-    --add-comments=TRANSLATORS: --sort-by-file --no-wrap --package-name=mirandel \
+    --add-comments=TRANSLATORS: --add-location=file --sort-by-file --no-wrap --package-name=mirandel \
     --msgid-bugs-address=maintainers --copyright-holder= -o - "${files[@]}" |
     sed -e 's/^"POT-Creation-Date: .*\\n"$/"POT-Creation-Date: 2026-01-01 00:00+0000\\n"/' \
         -e 's/^"Content-Type: text\/plain; charset=CHARSET\\n"$/"Content-Type: text\/plain; charset=UTF-8\\n"/' >"$tmp"
