@@ -6,11 +6,10 @@
 
 #include <libintl.h>
 
-#include <array>
+#include <algorithm>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -143,7 +142,7 @@ std::string chooseLanguage(std::string_view requested, const fs::path& dir) {
     std::string chosen = "ja";
     fs::path catalog;
     for (const std::string& w : wanted) {
-        if (w.starts_with("ja")) break;  // the game's own language needs no catalog
+        if (variants(w).back() == "ja") break;  // the game's own language needs no catalog
         catalog = findCatalog(dir, w);
         if (!catalog.empty()) {
             chosen = catalog.parent_path().parent_path().filename().string();
