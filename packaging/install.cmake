@@ -66,11 +66,12 @@ set(CPACK_PACKAGE_VENDOR "The Mirandel developers")
 set(CPACK_PACKAGE_CONTACT ${MIRANDEL_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${MIRANDEL_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${MIRANDEL_DEB_RELEASE})
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "amusement-park management game (in Japanese)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "amusement-park management game (in Japanese or English)
 Build an amusement park on a 16 x 16 grid, hold management meetings,
 trade month by month for up to twenty years and climb the yearly ranking
 of fifteen parks, in free play or in the three-stage story for an
-investor. The whole interface is in Japanese.")
+investor. The interface is in Japanese, or in English (--lang en or an
+English locale).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes the screenshots of docs/screens: every screen of the game at 1x (name.png) and 2x (name@2x.png),
-# as the replay driver draws them with the window's scale at 1 and at 2.
+# as the replay driver draws them with the window's scale at 1 and at 2, and the same screens in English at
+# 1x in docs/screens/en (drawn with --lang en from the build's English catalog).
 # Usage, from the repository root after a build: tools/screens.sh [BUILD-DIR]   (default build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -126,8 +127,12 @@ mkdir "$work/2x"
 for script in screens collection; do
     { echo "scale 2"; sed -E 's/^(shot window [^ ]+)\.png$/\1@2x.png/' "$work/$script.txt"; } >"$work/2x/$script.txt"
 done
+mkdir "$work/en"
+cp "$work/screens.txt" "$work/collection.txt" "$work/en/"
 (cd "$work" && "$replay" screens.txt && "$replay" collection.txt)
 (cd "$work/2x" && "$replay" screens.txt && "$replay" collection.txt)
-mkdir -p "$out"
+(cd "$work/en" && "$replay" --lang en screens.txt && "$replay" --lang en collection.txt)
+mkdir -p "$out/en"
 cp "$work"/*.png "$work"/2x/*.png "$out"/
-ls "$out"
+cp "$work"/en/*.png "$out"/en/
+ls "$out" "$out/en"

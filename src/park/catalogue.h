@@ -63,6 +63,10 @@ std::string_view shopGroupRecord();
 // Fields of a record; the description lines are as far as the record reaches (possibly empty).
 std::string recordName(std::string_view record);
 std::string recordLine(std::string_view record, int line);  // line 1..3
+// The texts a screen translates: the name without its padding, and the description's lines without
+// theirs, joined by line breaks.
+std::string trimmedName(std::string_view record);
+std::string recordDescription(std::string_view record);
 
 // Building cost: positions 1-6 of the record times 10,000 yen.
 Currency facilityCost(int kind);

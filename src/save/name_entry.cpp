@@ -15,6 +15,11 @@ namespace {
 constexpr std::string_view kKeys =
     "アイウエオヤユヨワンャェ５カキクケコラリルレロュォ６サシスセソガギグゲゴョ０７タチツテトザジズゼゾッ１８"
     "ナニヌネノダヂヅデドァ２９ハヒフヘホバビブベボィ３－マミムメモパピプペポゥ４ ";
+// The Latin page, read the same way: capitals, small letters, digits and the signs a park's name may use.
+// No comma, double quote or backslash: the files quote the name between commas, and CP932 reads the
+// backslash as the yen sign.
+constexpr std::string_view kLatinKeys =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-.'&!?+#@()/:*= ";
 constexpr int kKeyCount = kNameKeyColumns * kNameKeyRows;
 
 // Name entry opened from the title (any of its modes, the ending just drawn included) rather than from
@@ -32,8 +37,11 @@ constexpr NameEntryOutcome kEdited{NameEntryResult::kEdited, 1, 0};
 
 }  // namespace
 
-std::string nameKeyCharacter(int n) {
+std::string nameKeyCharacter(int n, NameKeyPage page) {
     if (n < 1 || n > kKeyCount) return {};
+    if (page == NameKeyPage::kLatin)
+        return std::size_t(n) <= kLatinKeys.size() ? std::string(1, kLatinKeys[std::size_t(n) - 1])
+                                                   : std::string();
     return midChars(kKeys, std::size_t(n), 1);
 }
 
@@ -63,11 +71,12 @@ NameEntryOutcome pressNameKey(GameState& s, NameKeyPress press) {
             if (name.empty()) return {};
             name.clear();
             return kEdited;
-        case NameKey::kCharacter:
-            if (charCount(name) >= kMaxNameLength || press.character < 1 || press.character > kKeyCount)
-                return {};
-            name += nameKeyCharacter(press.character);
+        case NameKey::kCharacter: {
+            const std::string c = nameKeyCharacter(press.character, press.page);
+            if (charCount(name) >= kMaxNameLength || c.empty()) return {};
+            name += c;
             return kEdited;
+        }
         case NameKey::kNone:
             break;
     }

@@ -1,5 +1,6 @@
-// Naming the park on a screen keyboard of katakana, digits and signs (uiMode 2): what each key does to the
-// name. A name holds at most eight characters and must not be blank to be confirmed.
+// Naming the park on a screen keyboard of katakana, digits and signs, with a second page of Latin
+// letters, digits and signs (uiMode 2): what each key does to the name. A name holds at most eight characters
+// and must not be blank to be confirmed.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +16,13 @@ inline constexpr int kNameKeyColumns = 7;
 inline constexpr int kNameKeyRows = 13;
 inline constexpr std::size_t kMaxNameLength = 8;
 
-// Character n (1..91) of the keyboard; the last one is a blank.
-std::string nameKeyCharacter(int n);
+// The keyboard's two pages. A name typed on the Latin page is plain ASCII, which the slot and progress
+// files hold as they are (ASCII is valid CP932), so it loads in either language.
+enum class NameKeyPage : std::uint8_t { kKana, kLatin };
+
+// Character n (1..91) of a page, empty for a cell of the Latin page that has no key; the kana page's last
+// character is a blank, as is the Latin page's.
+std::string nameKeyCharacter(int n, NameKeyPage page = NameKeyPage::kKana);
 
 // What opening name entry did: the name emptied (it is always typed afresh, also when renaming) and
 // uiMode 2.
@@ -30,6 +36,7 @@ enum class NameKey : std::uint8_t { kNone, kOk, kDelete, kDeleteAll, kCharacter 
 struct NameKeyPress {
     NameKey key = NameKey::kNone;
     int character = 0;  // 1..91 for kCharacter
+    NameKeyPage page = NameKeyPage::kKana;
 };
 
 enum class NameEntryResult : std::uint8_t {

@@ -4,13 +4,14 @@
 
 #include "save/slot_file.h"
 #include "sim/events.h"
+#include "state/translatable.h"
 #include "state/ui_mode.h"
 
 namespace mirandel {
 
 namespace {
 
-constexpr std::string_view kNoData = "データがありません。";
+constexpr std::string_view kNoData = N_("データがありません。");
 
 void clearUndoRecord(GameState& s) {
     s.undoVisitors = 0;

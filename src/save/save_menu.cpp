@@ -3,6 +3,7 @@
 #include "save/save_menu.h"
 
 #include "save/slot_file.h"
+#include "state/translatable.h"
 #include "state/ui_mode.h"
 
 namespace mirandel {
@@ -13,7 +14,7 @@ namespace {
 constexpr int kFirstRankedMonth = 12;
 
 // In the box of "データがありません。", which it fits with room to spare.
-constexpr std::string_view kNotSaved = "セーブできませんでした。";
+constexpr std::string_view kNotSaved = N_("セーブできませんでした。");
 
 }  // namespace
 

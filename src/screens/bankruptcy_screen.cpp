@@ -5,6 +5,7 @@
 #include "ui/map_view.h"
 #include "ui/media.h"
 #include "ui/money_display.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -15,7 +16,7 @@ void showBankruptcy(Game& g, std::string_view incidentMessage) {
     Surface& p = g.surf.P1;
     fillBox(p, 90, 150, 300, 120, kDarkBlue);
     setFontSize(p, 80);
-    printWithShadow(p, 100, 160, "破産！", kOliveBrown, kYellow, 2, 2);
+    printWithShadow(p, 100, 160, tr("破産！"), kOliveBrown, kYellow, 2, 2);
     setFontSize(p, 9);
 }
 

@@ -12,12 +12,14 @@
 #include "ui/draw.h"
 #include "ui/map_view.h"
 #include "ui/media.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
 namespace {
 
 constexpr int kBoxRight = 182 + 295;  // descriptions wider than the box are cut at its edge
+constexpr int kNameRight = 347;       // a name stops short of the cost beside it
 constexpr int kRowFrameY[] = {263, 281, 318};
 constexpr Rect kOkButton{380, 246, 436, 262};
 
@@ -39,11 +41,13 @@ void drawRowFrames(Game& g) {
 
 void drawOffer(Surface& m, int event, int y) {
     const std::string record = recordOf(event);
+    const EventTexts texts = eventTexts(record);
     setTextColour(m, kYellow);
-    printAt(m, 190, y, midChars(record, 7, 14));
+    printAt(m, 190, y, tr(texts.name), kNameRight);
     setTextColour(m, kWhite);
-    printAt(m, 350, y, std::to_string(eventCost(record)) + "万");
-    printAt(m, 195, y + 16, midChars(record, 21, 30), kBoxRight);
+    printAt(m, 350, y, trFill("%s万", {std::to_string(eventCost(record))}));
+    // At most 30 characters of the description, and never past the box.
+    printAt(m, 195, y + 16, midChars(tr(texts.description), 1, 30), kBoxRight);
 }
 
 void pressOk(Game& g) {
@@ -80,11 +84,11 @@ void drawEventChooser(Game& g) {
     Surface& m = g.surf.P1;
     fillBox(m, 182, 242, 295, 112, kDarkBlue);
     setTextColour(m, kYellow);
-    printAt(m, 201, 248, "＜イベント案＞");
+    printAt(m, 201, 248, tr("＜イベント案＞"));
     fillBox(m, 380, 246, 56, 16, kDarkGreen);
     frameBox(m, 380, 246, 56, 16, kLightGreen);
-    printAt(m, 397, 248, "ＯＫ");
-    printAt(m, 190, 265, "イベントはなし");
+    printAt(m, 397, 248, tr("ＯＫ"));
+    printAt(m, 190, 265, tr("イベントはなし"));
     for (int k = 0; k < 2; ++k)
         if (const int event = offerOf(g.s, k + 1); event != 0) drawOffer(m, event, 283 + 37 * k);
     drawRowFrames(g);

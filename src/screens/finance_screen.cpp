@@ -10,15 +10,17 @@
 #include "ui/main_menu.h"
 #include "ui/media.h"
 #include "ui/money_display.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
 namespace {
 
-// Each label is a 7-character piece of this string, blanks included.
-constexpr std::string_view kLabels =
-    "入園料    ｱﾄﾗｸｼｮﾝﾚｽﾄﾗﾝ  みやげ屋   収入計    開発費    人件費    広告費    ｲﾍﾞﾝﾄ  費用計    利益";
-constexpr std::size_t kLabelChars = 7;
+// The lines' labels, each translated as a whole word (the blanks that padded them to seven characters
+// paint nothing).
+constexpr std::array<std::string_view, kFinanceLines> kLabels = {
+    N_("入園料"), N_("ｱﾄﾗｸｼｮﾝ"), N_("ﾚｽﾄﾗﾝ"), N_("みやげ屋"), N_("収入計"), N_("開発費"),
+    N_("人件費"), N_("広告費"),  N_("ｲﾍﾞﾝﾄ"), N_("費用計"),   N_("利益")};
 constexpr int kLabelX = 4;
 
 // Income stands under its label, costs and the profit beside it.
@@ -52,7 +54,7 @@ std::string costText(Currency cost) {
     if (cost <= Currency()) return text;
     const std::size_t n = charCount(text);
     std::string out = "-";
-    if (n > 4) out += midChars(text, 1, n - 4);
+    if (n > 4) out += formatManYen(cost);
     return out;
 }
 
@@ -73,10 +75,9 @@ void drawFinanceReport(Game& g, const std::optional<std::array<std::string, kFin
     fillBox(p, 4, 137, 139, 120, kDarkGreen);
     fillBox(p, 4, 286, 139, 61, kDarkGreen);
     fillBox(p, 14, 120, 120, 14, kLightGreen);
-    printAt(p, 48, 122, "収支情報");
+    printAt(p, 48, 122, tr("収支情報"));
     setTextColour(p, kYellow);
-    for (std::size_t i = 0; i < kFinanceLines; ++i)
-        printAt(p, kLabelX, kPlaces[i].labelY, midChars(kLabels, 1 + kLabelChars * i, kLabelChars));
+    for (std::size_t i = 0; i < kFinanceLines; ++i) printAt(p, kLabelX, kPlaces[i].labelY, tr(kLabels[i]));
     setTextColour(p, kWhite);
     if (g.s.monthsElapsed == 0 || !values) return;
     for (std::size_t i = 0; i < kFinanceLines; ++i)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ui/draw.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -19,28 +20,28 @@ struct HelpLine {
 };
 
 constexpr HelpLine kPage[] = {
-    {Style::Title, "ミランデルの遊び方"},
-    {Style::Heading, "■ 目的"},
-    {Style::Body, "遊園地を作り、毎月の営業でお客様を集めて利益を上げます。"},
-    {Style::Body, "ストーリーでは出資者の目標（年末のランキングの順位）を"},
-    {Style::Body, "達成します。資金がマイナスになると倒産です。"},
-    {Style::Heading, "■ 右クリック"},
-    {Style::Body, "・地図の施設：料金を決めます。レストランとみやげ屋は"},
-    {Style::Body, "　料金０円で始まり、そのままでは売上がありません。"},
-    {Style::Body, "・施設設置メニューのアイコン：名前と設置費用を表示します。"},
-    {Style::Body, "・画面下の門のアイコン：タイトル画面に戻ります"},
-    {Style::Body, "　（メインメニューのときだけ）。"},
-    {Style::Heading, "■ 営業"},
-    {Style::Body, "「営業開始」で１か月営業します。次の月は「営業続行」、"},
-    {Style::Body, "建設に戻るときは「工事に入る」を押します。"},
-    {Style::Body, "入園料、スタッフ、広告は「経営会議」で決めます。"},
-    {Style::Heading, "■ セーブ"},
-    {Style::Body, "メインメニューの「ｾｰﾌﾞ/ﾛｰﾄﾞ/ﾗﾝｸ」で３つのデータに保存し、"},
-    {Style::Body, "タイトル画面のＬＯＡＤから続きを遊べます。"},
-    {Style::Heading, "■ キー"},
-    {Style::Body, "Ｆ１ この説明　 Ｆ１１ 全画面　 Ｆ１２ 画面を保存"},
-    {Style::Body, "Ｍ 音楽のオン／オフ　 Ｃｔｒｌ＋Ｑ 終了"},
-    {Style::Note, "（クリックで閉じます）"},
+    {Style::Title, N_("ミランデルの遊び方")},
+    {Style::Heading, N_("■ 目的")},
+    {Style::Body, N_("遊園地を作り、毎月の営業でお客様を集めて利益を上げます。")},
+    {Style::Body, N_("ストーリーでは出資者の目標（年末のランキングの順位）を")},
+    {Style::Body, N_("達成します。資金がマイナスになると倒産です。")},
+    {Style::Heading, N_("■ 右クリック")},
+    {Style::Body, N_("・地図の施設：料金を決めます。レストランとみやげ屋は")},
+    {Style::Body, N_("　料金０円で始まり、そのままでは売上がありません。")},
+    {Style::Body, N_("・施設設置メニューのアイコン：名前と設置費用を表示します。")},
+    {Style::Body, N_("・画面下の門のアイコン：タイトル画面に戻ります")},
+    {Style::Body, N_("　（メインメニューのときだけ）。")},
+    {Style::Heading, N_("■ 営業")},
+    {Style::Body, N_("「営業開始」で１か月営業します。次の月は「営業続行」、")},
+    {Style::Body, N_("建設に戻るときは「工事に入る」を押します。")},
+    {Style::Body, N_("入園料、スタッフ、広告は「経営会議」で決めます。")},
+    {Style::Heading, N_("■ セーブ")},
+    {Style::Body, N_("メインメニューの「ｾｰﾌﾞ/ﾛｰﾄﾞ/ﾗﾝｸ」で３つのデータに保存し、")},
+    {Style::Body, N_("タイトル画面のＬＯＡＤから続きを遊べます。")},
+    {Style::Heading, N_("■ キー")},
+    {Style::Body, N_("Ｆ１ この説明　 Ｆ１１ 全画面　 Ｆ１２ 画面を保存")},
+    {Style::Body, N_("Ｍ 音楽のオン／オフ　 Ｃｔｒｌ＋Ｑ 終了")},
+    {Style::Note, N_("（クリックで閉じます）")},
 };
 
 constexpr int kLineStep = 17;   // as in the investor's box
@@ -61,7 +62,7 @@ void drawHelpPage(Game& g) {
         switch (line.style) {
             case Style::Title:
                 setTextColour(m, kYellow);
-                x = kHelpLeft + (kHelpWidth - textWidth(m, line.text)) / 2;
+                x = kHelpLeft + (kHelpWidth - textWidth(m, tr(line.text))) / 2;
                 break;
             case Style::Heading:
                 setTextColour(m, kYellow);
@@ -74,10 +75,10 @@ void drawHelpPage(Game& g) {
             case Style::Note:
                 setTextColour(m, kYellow);
                 y = kHelpTop + kHelpHeight - 24;
-                x = kHelpLeft + (kHelpWidth - textWidth(m, line.text)) / 2;
+                x = kHelpLeft + (kHelpWidth - textWidth(m, tr(line.text))) / 2;
                 break;
         }
-        printAt(m, x, y, line.text, kTextRight);
+        printAt(m, x, y, tr(line.text), kTextRight);
         y += kLineStep;
     }
 }

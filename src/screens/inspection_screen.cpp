@@ -14,6 +14,7 @@
 #include "ui/draw.h"
 #include "ui/map_view.h"
 #include "ui/media.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -33,14 +34,14 @@ constexpr Rect priceButton(int x, int w) {
 }
 
 constexpr std::array<PriceButton, 4> kButtons = {{
-    {priceButton(247, 20), 250, "増 ", PriceStep::kUp100Yen},
-    {priceButton(267, 30), 269, "微増", PriceStep::kUp10Yen},
-    {priceButton(297, 30), 299, "微減", PriceStep::kDown10Yen},
-    {priceButton(327, 20), 330, "減", PriceStep::kDown100Yen},
+    {priceButton(247, 20), 250, N_("増 "), PriceStep::kUp100Yen},
+    {priceButton(267, 30), 269, N_("微増"), PriceStep::kUp10Yen},
+    {priceButton(297, 30), 299, N_("微減"), PriceStep::kDown10Yen},
+    {priceButton(327, 20), 330, N_("減"), PriceStep::kDown100Yen},
 }};
 constexpr Rect kOkButton = priceButton(354, 48);
 
-constexpr Label kHeadings[] = {{251, 278, "名前"}, {251, 293, "前月の客数"}, {251, 308, "料金"}};
+constexpr Label kHeadings[] = {{251, 278, N_("名前")}, {251, 293, N_("前月の客数")}, {251, 308, N_("料金")}};
 
 void frameRect(Surface& m, const Rect& r, int colour) {
     frameBox(m, int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top), colour);
@@ -51,11 +52,11 @@ void drawButtons(Surface& m) {
     fillBox(m, 247, kButtonTop, 100, kButtonH, kDarkGreen);
     for (const PriceButton& b : kButtons) {
         frameRect(m, b.rect, kLightGreen);
-        printAt(m, b.labelX, kLabelY, b.label, int(b.rect.right) - 1);  // inside the button's frame
+        printAt(m, b.labelX, kLabelY, tr(b.label), int(b.rect.right) - 1);  // inside the button's frame
     }
     fillBox(m, 354, kButtonTop, 48, kButtonH, kDarkGreen);
     frameRect(m, kOkButton, kLightGreen);
-    printAt(m, 367, kLabelY, "ＯＫ", int(kOkButton.right) - 1);
+    printAt(m, 367, kLabelY, tr("ＯＫ"), int(kOkButton.right) - 1);
 }
 
 void closeInspection(Game& g) {
@@ -80,7 +81,7 @@ void openInspection(Game& g, int cx, int cy) {
     setTextColour(m, kYellow);
     printLabels(m, kHeadings);
     setTextColour(m, kWhite);
-    printAt(m, 286, 278, recordName(facilityRecord(opening.kind)));
+    printAt(m, 286, 278, tr(trimmedName(facilityRecord(opening.kind))), 409);  // left of the sprite
     printAt(m, 318, 293, numberText(g.s.tileVisitors[a.x][a.y]));
     drawInspectionPrice(g);
     const KindInfo& k = kindInfo(opening.kind);

@@ -14,20 +14,30 @@
 #include "ui/main_menu.h"
 #include "ui/media.h"
 #include "ui/money_display.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
 namespace {
 
-// The labels, cut into 13 pieces of 11 characters; pieces 2 and 7 are blank and the two headings stand
-// in their places.
-constexpr std::string_view kLabels =
-    "入園料        開発費(月）                スイーパー      メカニック      ガードマン      キャラクター"
-    "                ＴＶ 1000万 * 新聞 650万 *  雑誌 350万 *  貼紙 120万 *  イベント案";
+// The rows' labels, one a row; rows 3 and 8 are blank and the two headings stand in their places.
 constexpr int kLabelPieces = 13;
-constexpr int kPieceLength = 11;
+// TRANSLATORS: the meeting's row labels; the values stand from x 75, so a label ends before it.
+constexpr std::array<std::string_view, kLabelPieces> kLabels = {N_("入園料"),
+                                                                N_("開発費(月）"),
+                                                                "",
+                                                                N_("スイーパー"),
+                                                                N_("メカニック"),
+                                                                N_("ガードマン"),
+                                                                N_("キャラクター"),
+                                                                "",
+                                                                N_("ＴＶ 1000万 *"),
+                                                                N_("新聞 650万 *"),
+                                                                N_("雑誌 350万 *"),
+                                                                N_("貼紙 120万 *"),
+                                                                N_("イベント案")};
 
-constexpr Label kHeadings[] = {{10, 198, "＜人事（人数）＞"}, {10, 283, "＜広告宣伝費＞"}};
+constexpr Label kHeadings[] = {{10, 198, N_("＜人事（人数）＞")}, {10, 283, N_("＜広告宣伝費＞")}};
 
 enum class Shown { Count, Yen, ManYen };
 
@@ -110,16 +120,15 @@ void drawMeeting(Game& g) {
     fillBox(p, 5, 116, 137, 269, kOliveBrown);
     fillBox(p, 14, 120, 120, 34, kLightGreen);
     setTextColour(p, kBlack);
-    printAt(p, 48, 122, "経営会議");
+    printAt(p, 48, 122, tr("経営会議"));
     fillBox(p, 24, 136, 100, 16, kDarkGreen);
     frameBox(p, 24, 136, 100, 16, kDarkBlue);
     for (int x : {43, 74, 105}) drawLine(p, x, 137, 0, 14, kDarkBlue);
     printLabels(p, kHeadings);
     setTextColour(p, kYellow);
     for (int i = 0; i < kLabelPieces; ++i)
-        printAt(p, 10, 164 + 17 * i,
-                midChars(kLabels, static_cast<std::size_t>(kPieceLength * i + 1), kPieceLength));
-    printAt(p, 27, 139, "増 微増 微減 減");
+        if (!kLabels[std::size_t(i)].empty()) printAt(p, 10, 164 + 17 * i, tr(kLabels[std::size_t(i)]));
+    printAt(p, 27, 139, tr("増 微増 微減 減"));
     drawHighlight(g, g.s.selection);
     drawValues(g);
 }

@@ -1,5 +1,6 @@
 // The name keyboard: 7 columns of 13 characters in 18-pixel cells from (10, 235), with ＯＫ, 削除 and 全削除
-// above it. What the keys do to the name is in save/name_entry.
+// above it, and above those on the right the key that turns to the other page (katakana or Latin letters).
+// What the keys do to the name is in save/name_entry.
 #include "screens/name_entry_screen.h"
 
 #include "save/name_entry.h"
@@ -11,6 +12,7 @@
 #include "ui/map_view.h"
 #include "ui/media.h"
 #include "ui/money_display.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -31,11 +33,33 @@ void drawKeyboard(Surface& p) {
         drawLine(p, kLeft, kTop + kCell * j, kCell * kNameKeyColumns, 0, kOliveBrown);
 }
 
-void drawKeys(Surface& p) {
+// The page key, in the buttons' style; it names the page it turns to.
+constexpr Rect kPageKey{98, 138, 138, 158};
+
+void drawPageKey(Surface& p, NameKeyPage page) {
+    const int left = int(kPageKey.left), top = int(kPageKey.top);
+    fillBox(p, left, top, 40, 20, kOliveBrown);
+    frameBox(p, left, top, 40, 20, kYellow);
+    setTextColour(p, kYellow);
+    printAt(p, left + 5, top + 5, page == NameKeyPage::kKana ? tr("ＡＢＣ") : tr("カナ"), left + 39);
+}
+
+void drawKeys(Surface& p, NameKeyPage page) {
     for (int i = 0; i < kNameKeyColumns; ++i)
         for (int j = 0; j < kNameKeyRows; ++j) {
-            printAt(p, 14 + kCell * i, 239 + kCell * j, nameKeyCharacter(kNameKeyRows * i + j + 1));
+            printAt(p, 14 + kCell * i, 239 + kCell * j, nameKeyCharacter(kNameKeyRows * i + j + 1, page));
         }
+}
+
+// The keys' cells cleared and lettered anew for the page.
+void showPage(Game& g) {
+    Surface& p = g.surf.P2;
+    for (int i = 0; i < kNameKeyColumns; ++i)
+        for (int j = 0; j < kNameKeyRows; ++j)
+            fillBox(p, kLeft + 1 + kCell * i, kTop + 1 + kCell * j, kCell - 2, kCell - 2, kDarkBlue);
+    drawPageKey(p, g.dialog.namePage);
+    setTextColour(p, kYellow);
+    drawKeys(p, g.dialog.namePage);
 }
 
 void showMainMenu(Game& g) {
@@ -48,13 +72,13 @@ void showMainMenu(Game& g) {
 
 // The three buttons share a row whose top line counts; the keys run from just inside the grid's left
 // line to its bottom line.
-NameKeyPress nameKeyAt(int x, int y) {
+NameKeyPress nameKeyAt(int x, int y, NameKeyPage page) {
     const bool buttonRow = y >= 208 && y < 227;
     if (buttonRow && x > 9 && x < 48) return {NameKey::kOk};
     if (buttonRow && x > 53 && x < 93) return {NameKey::kDelete};
     if (buttonRow && x > 98 && x < 138) return {NameKey::kDeleteAll};
     if (x > 10 && x <= 135 && y >= 236 && y <= 468)
-        return {NameKey::kCharacter, (x - kLeft) / kCell * kNameKeyRows + (y - kTop) / kCell + 1};
+        return {NameKey::kCharacter, (x - kLeft) / kCell * kNameKeyRows + (y - kTop) / kCell + 1, page};
     return {};
 }
 
@@ -63,6 +87,7 @@ NameKeyPress nameKeyAt(int x, int y) {
 void openNameEntry(Game& g) {
     Surface& p = g.surf.P2;
     const NameEntryOpening opening = startNameEntry(g.s);
+    g.dialog.namePage = NameKeyPage::kKana;
     // The item that led here is framed in red: the story start, or the free-build item and the caption.
     const int r = opening.storyStart ? 34 : 9;
     frameBox(p, 14, r, 120, 18, kRed);
@@ -77,15 +102,24 @@ void openNameEntry(Game& g) {
     }
     fillBox(p, 15, 180, 118, 18, kOliveBrown);
     setTextColour(p, kYellow);
-    printAt(p, 49, 163, opening.fromTitle ? "名前入力" : "名前変更");
-    printAt(p, 18, 212, "ＯＫ");
-    printAt(p, 60, 212, "削除");
-    printAt(p, 98, 212, "全削除");
-    drawKeys(p);
+    printAt(p, 49, 163, opening.fromTitle ? tr("名前入力") : tr("名前変更"));
+    printAt(p, 18, 212, tr("ＯＫ"));
+    printAt(p, 60, 212, tr("削除"));
+    printAt(p, 98, 212, tr("全削除"));
+    drawPageKey(p, g.dialog.namePage);
+    setTextColour(p, kYellow);
+    drawKeys(p, g.dialog.namePage);
 }
 
 void nameEntryClick(Game& g, int x, int y) {
-    const NameEntryOutcome outcome = pressNameKey(g.s, nameKeyAt(x, y));
+    // The page key changes nothing of the game, only which characters the keys type.
+    if (kPageKey.contains(x, y)) {
+        g.dialog.namePage =
+            g.dialog.namePage == NameKeyPage::kKana ? NameKeyPage::kLatin : NameKeyPage::kKana;
+        playSound(g, 1);
+        return showPage(g);
+    }
+    const NameEntryOutcome outcome = pressNameKey(g.s, nameKeyAt(x, y, g.dialog.namePage));
     if (outcome.result == NameEntryResult::kRefused) return;
     playSound(g, outcome.sound);
     if (outcome.result == NameEntryResult::kEdited) return showName(g);

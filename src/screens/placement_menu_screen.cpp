@@ -19,6 +19,7 @@
 #include "ui/media.h"
 #include "ui/money_display.h"
 #include "ui/panel_widgets.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -92,19 +93,22 @@ void copySprite(Game& g, Surface& dest, int kind, int x, int y) {
     paintKindSprite(dest, g.surf.P3, kindInfo(kind), x, y);
 }
 
+// The tabs' names, level 1..5 and the others.
+constexpr std::array<std::string_view, 6> kTabNames = {"L1", "L2", "L3", "L4", "L5", N_("その他")};
+
 void drawMenu(Game& g, int tab) {
     Surface& p = g.surf.P2;
     fillBox(p, 5, 116, 137, 272, kOliveBrown);
     fillBox(p, 14, 120, 120, 31, kLightGreen);
     setTextColour(p, kBlack);
-    printAt(p, 48, 122, "施設設置");
-    printAt(p, 22, 137, midChars("L1 L2 L3 L4 L5 その他", std::size_t(3 * mode::tabLevel(tab) - 2), 3));
+    printAt(p, 48, 122, tr("施設設置"));
+    printAt(p, 22, 137, tr(kTabNames[std::size_t(mode::tabLevel(tab) - 1)]));
     fillBox(p, 68, 135, 49, 14, kOliveBrown);
     frameBox(p, 68, 135, 49, 14, kDarkBlue);
     setTextColour(p, kYellow);
     printAt(p, 76, 137, "NEXT");
     setTextColour(p, kBlack);
-    drawButton(g, 157, "    設置取り消し");
+    drawButton(g, 157, tr("    設置取り消し"));
     fillBox(p, 7, 316, 69, 69, kDarkBlue);
     for (const Icon& icon : iconsOf(tab))
         if (kindUnlocked(g.s, icon.kind)) copySprite(g, p, icon.kind, icon.x, icon.y);
@@ -122,11 +126,19 @@ void drawCard(Game& g, int kind) {
     const std::string_view record = cardRecord(g, kind);
     fillBox(m, 242, 272, 235, 85, kDarkGreen);
     setTextColour(m, kYellow);
-    constexpr Label kHeadings[] = {{251, 278, "名前"}, {251, 293, "設置費用"}, {251, 308, "内容"}};
+    constexpr Label kHeadings[] = {
+        {251, 278, N_("名前")}, {251, 293, N_("設置費用")}, {251, 308, N_("内容")}};
     printLabels(m, kHeadings);
     setTextColour(m, kWhite);
-    printAt(m, 286, 278, recordName(record));
-    for (int line = 1; line <= 3; ++line) printAt(m, 286, 293 + 15 * line, recordLine(record, line));
+    printAt(m, 286, 278, tr(trimmedName(record)));
+    // The description's lines, as many as the translation has, up to three.
+    const std::string description = tr(recordDescription(record));
+    std::string_view lines = description;
+    for (int line = 1; line <= 3 && !lines.empty(); ++line) {
+        const std::size_t br = lines.find('\n');
+        printAt(m, 286, 293 + 15 * line, lines.substr(0, br));
+        lines = br == std::string_view::npos ? std::string_view() : lines.substr(br + 1);
+    }
     printAt(m, 307, 293, formatManYen(facilityCost(kind)));
 }
 

@@ -11,6 +11,7 @@
 #include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/media.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -18,10 +19,10 @@ namespace {
 
 // Half-width and full-width katakana mixed as the parks spell themselves.
 constexpr std::array<std::string_view, 14> kRivalNames = {
-    "東京ﾃﾞｨｽﾞﾐｰﾗﾝﾄﾞ",  "長鳥ｽﾊﾟｰﾗﾝﾄﾞ",         "志魔ｲﾀﾘｱ村",       "倉敷ﾁﾊﾞﾘ公園",
-    "鈴賀ｻｰｷｯﾄ",        "富士急ﾛｳﾗﾝﾄﾞ",         "後薬園ゆうえんち", "メムコ・ナンジャタウン",
-    "東京ジォイポリス", "日本戦国時代村",       "浅草華やしき",     "奈良ｺﾞﾘｰﾑﾗﾝﾄﾞ",
-    "ｴｷｽﾊﾟﾗﾝﾄﾞ",        "関ヶ原メメードランド",
+    N_("東京ﾃﾞｨｽﾞﾐｰﾗﾝﾄﾞ"),  N_("長鳥ｽﾊﾟｰﾗﾝﾄﾞ"),         N_("志魔ｲﾀﾘｱ村"),       N_("倉敷ﾁﾊﾞﾘ公園"),
+    N_("鈴賀ｻｰｷｯﾄ"),        N_("富士急ﾛｳﾗﾝﾄﾞ"),         N_("後薬園ゆうえんち"), N_("メムコ・ナンジャタウン"),
+    N_("東京ジォイポリス"), N_("日本戦国時代村"),       N_("浅草華やしき"),     N_("奈良ｺﾞﾘｰﾑﾗﾝﾄﾞ"),
+    N_("ｴｷｽﾊﾟﾗﾝﾄﾞ"),        N_("関ヶ原メメードランド"),
 };
 constexpr int kPlayerPark = 14;
 
@@ -35,17 +36,17 @@ struct Column {
 };
 constexpr Column kYearColumns[] = {{35, 194}, {239, 62}, {311, 62}, {383, 62}};
 constexpr Label kYearHeadings[] = {
-    {108, 49, "総合順位"}, {245, 49, "  資産"}, {317, 49, "入園者数"}, {389, 49, "人気度 "}};
+    {108, 49, N_("総合順位")}, {245, 49, N_("  資産")}, {317, 49, N_("入園者数")}, {389, 49, N_("人気度 ")}};
 // Entries 1..7 of a row: the overall score, then each category's rank and score.
 constexpr int kYearValueX[] = {194, 241, 266, 313, 338, 385, 410};
 // A long name is cut just before the first line of the position column, which stays whole.
 constexpr int kNameRightEdge = 166;
 
-constexpr Label kHistoryHeadings[] = {{100, 49, "  年度"},
-                                      {172, 49, "総合順位"},
-                                      {244, 49, "  資産"},
-                                      {316, 49, "入園者数"},
-                                      {388, 49, "人気度 "}};
+constexpr Label kHistoryHeadings[] = {{100, 49, N_("  年度")},
+                                      {172, 49, N_("総合順位")},
+                                      {244, 49, N_("  資産")},
+                                      {316, 49, N_("入園者数")},
+                                      {388, 49, N_("人気度 ")}};
 // Entries 0..7 of a year: the overall rank, the overall score, each category's rank and score.
 constexpr int kHistoryValueX[] = {169, 192, 241, 264, 313, 336, 385, 408};
 
@@ -87,7 +88,7 @@ void openRankingDisplay(Game& g) {
     playSound(g, 1);
     showYearRanking(g);
     fillBox(g.surf.P2, 5, 115, 137, 239, kOliveBrown);
-    printAt(g.surf.P2, 26, 200, "ランキング表示中");
+    printAt(g.surf.P2, 26, 200, tr("ランキング表示中"));
 }
 
 void showYearRanking(Game& g) {
@@ -96,14 +97,11 @@ void showYearRanking(Game& g) {
     fillBox(m, 0, 0, 480, 480, kDarkGreen);
     setTextColour(m, kYellow);
     fillBox(m, 15, 15, 450, 321, kDarkBlue);
-    std::string title = "< ";
-    title += std::to_string(s.monthsElapsed / 12);
-    title += "年目のランキング >";
-    printAt(m, 60, 25, title);
+    printAt(m, 60, 25, trFill("< %s年目のランキング >", {std::to_string(s.monthsElapsed / 12)}));
 
     fillBox(m, 310, 21, 130, 19, kOliveBrown);
     frameBox(m, 310, 21, 130, 19, kLightGreen);
-    printAt(m, 318, 25, "各年ごとのランキング");
+    printAt(m, 318, 25, tr("各年ごとのランキング"));
 
     for (int i = 0; i < 4; ++i) {
         const Column& c = kYearColumns[i];
@@ -118,12 +116,12 @@ void showYearRanking(Game& g) {
         const int line = 66 + 17 * r;
         const std::size_t row = static_cast<std::size_t>(r);
         frameBox(m, 35, top, 410, 17, kMagenta);
-        std::string_view name;
+        std::string name;  // the player's park as named, a rival's in the player's language
         if (s.parkStats[0][row] == kPlayerPark) {
             name = s.slotLabels[3];
             frameBox(m, 36, top + 1, 408, 15, kYellow);
         } else {
-            name = rivalName(s.parkStats[0][row]);
+            name = tr(rivalName(s.parkStats[0][row]));
         }
         printAt(m, 40, line, name, kNameRightEdge);
         printNumber(m, 169, line, r + 1);
@@ -138,10 +136,7 @@ void showYearlyHistory(Game& g) {
     fillBox(m, 0, 0, 480, 480, kDarkGreen);
     setTextColour(m, kYellow);
     fillBox(m, 75, 15, 390, 410, kDarkBlue);
-    std::string title = "< ";
-    title += s.slotLabels[3];
-    title += " の各年ごとのランキング >";
-    printAt(m, 132, 25, title);
+    printAt(m, 132, 25, trFill("< %s の各年ごとのランキング >", {s.slotLabels[3]}));
 
     for (int i = 0; i < 5; ++i) {
         fillBox(m, 72 * i + 95, 46, 62, 357, kOliveBrown);
@@ -154,9 +149,7 @@ void showYearlyHistory(Game& g) {
     for (int y = 0; y < 20; ++y) {
         const int line = 66 + 17 * y;
         frameBox(m, 95, 63 + 17 * y, 350, 17, kMagenta);
-        std::string label = std::to_string(y + 1);
-        label += "年";
-        printAt(m, y + 1 >= 10 ? 112 : 115, line, label);
+        printAt(m, y + 1 >= 10 ? 112 : 115, line, trFill("%s年", {std::to_string(y + 1)}));
         if (yearsRanked < y + 1) continue;
         for (std::size_t k = 0; k < s.rankHistory.size(); ++k)
             printNumber(m, kHistoryValueX[k], line, s.rankHistory[k][static_cast<std::size_t>(y)]);

@@ -16,6 +16,7 @@
 #include "ui/media.h"
 #include "ui/panel_widgets.h"
 #include "ui/park_loading_view.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -26,10 +27,10 @@ constexpr std::array<int, 3> kLoadRows = {279, 303, 327};
 constexpr int kRankingRow = 361;
 
 constexpr Label kLabels[] = {
-    {53, 129, "ＳＡＶＥ"},
-    {53, 235, "ＬＯＡＤ"},
-    {14, 251, "(注）現在、PLAY中の"},
-    {24, 264, "ﾃﾞｰﾀが消えます。"},
+    {53, 129, N_("ＳＡＶＥ")},
+    {53, 235, N_("ＬＯＡＤ")},
+    {14, 251, N_("(注）現在、PLAY中の")},
+    {24, 264, N_("ﾃﾞｰﾀが消えます。")},
 };
 
 void loadFromMenu(Game& g, int slot) {
@@ -84,7 +85,7 @@ void drawSaveLoadMenu(Game& g) {
         drawButton(g, kSaveRows[k], padLabel(g.s.slotLabels[k]));
         drawButton(g, kLoadRows[k], padLabel(g.s.slotLabels[k]));
     }
-    drawButton(g, kRankingRow, "     ランキング");
+    drawButton(g, kRankingRow, tr("     ランキング"));
     g.pf.frontEnd->present();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/draw.h"
 #include "ui/money_display.h"
 #include "ui/title_menu.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -53,11 +54,11 @@ void showStoryGoal(Game& g) {
     if (stage >= 1 && stage <= 3) {
         fillBox(m, 153, 20, 317, 19, kDarkBlue);
         frameBox(m, 152, 19, 319, 20, kLightGreen);
-        printAt(m, 162, 24, stageGoal(stage), 469);
+        printAt(m, 162, 24, tr(stageGoal(stage)), 469);
     }
     fillBox(m, 240, 50, 230, 19, kDarkBlue);
     frameBox(m, 239, 49, 232, 21, kLightGreen);
-    printAt(m, 250, 54, levelRestriction(g.s), 469);
+    printAt(m, 250, 54, tr(levelRestriction(g.s)), 469);
 }
 
 void showEnding(Game& g) {
@@ -70,7 +71,7 @@ void showEnding(Game& g) {
         printAt(m, 19, 160 + i, "CONGRATULATIONS");
     }
     setFontSize(m, 20);
-    printAt(m, 160, 282, "ＴＨＥ  ＥＮＤ");
+    printAt(m, 160, 282, tr("ＴＨＥ  ＥＮＤ"));
     setTextColour(m, kLightGreen);
     printAt(m, 140, 242, "You are Great !!");
     g.faceTicks = 0;

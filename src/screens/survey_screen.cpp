@@ -11,6 +11,7 @@
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/media.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -40,16 +41,16 @@ struct PriceRemarks {
 };
 
 constexpr PriceRemarks kFeeRemarks = {
-    {"ピッタリの入園料です。", "こんなもんでしょう。", "ちょっと、安いかな？", "安い気がします。",
-     "安いです。", "かなり安い！", "すごく安い！！"},
-    {"ピッタリの入園料です。", "こんなもんでしょう。", "ちょっと、高いかな？", "高い気がします。",
-     "高いです。", "高いすぎる！", "二度と来ない！"},
+    {N_("ピッタリの入園料です。"), N_("こんなもんでしょう。"), N_("ちょっと、安いかな？"),
+     N_("安い気がします。"), N_("安いです。"), N_("かなり安い！"), N_("すごく安い！！")},
+    {N_("ピッタリの入園料です。"), N_("こんなもんでしょう。"), N_("ちょっと、高いかな？"),
+     N_("高い気がします。"), N_("高いです。"), N_("高いすぎる！"), N_("二度と来ない！")},
 };
 constexpr PriceRemarks kPriceRemarks = {
-    {"ピッタリの料金です。", "妥当な料金でしょう。", "ちょっと、安いかな？", "安い気がします。", "安いです。",
-     "非常に安い！", "超、安すぎる！"},
-    {"ピッタリの料金です。", "妥当な料金でしょう。", "ちょっと、高いかな？", "高い気がします。", "高いです。",
-     "高いすぎる！", "ぶったくりだーー"},
+    {N_("ピッタリの料金です。"), N_("妥当な料金でしょう。"), N_("ちょっと、安いかな？"),
+     N_("安い気がします。"), N_("安いです。"), N_("非常に安い！"), N_("超、安すぎる！")},
+    {N_("ピッタリの料金です。"), N_("妥当な料金でしょう。"), N_("ちょっと、高いかな？"),
+     N_("高い気がします。"), N_("高いです。"), N_("高いすぎる！"), N_("ぶったくりだーー")},
 };
 
 std::string_view priceRemark(const PriceRemarks& remarks, int rating) {
@@ -62,38 +63,43 @@ std::string_view priceRemark(const PriceRemarks& remarks, int rating) {
 }
 
 constexpr Band kAttractionCountRemarks[] = {
-    {0, 14, "数が少なすぎるぞ！"},      {15, 25, "もっと増やして！"},       {26, 40, "まだまだ数が少ない。"},
-    {41, 59, "まあまあの数があるね。"}, {60, 80, "たくさんの数があるね。"}, {81, 105, "すごい数の施設だ！"},
-    {106, 144, "日本ーのすごい数だ！"}, {145, 255, "ギネス記録の数だ！"},
+    {0, 14, N_("数が少なすぎるぞ！")},      {15, 25, N_("もっと増やして！")},
+    {26, 40, N_("まだまだ数が少ない。")},   {41, 59, N_("まあまあの数があるね。")},
+    {60, 80, N_("たくさんの数があるね。")}, {81, 105, N_("すごい数の施設だ！")},
+    {106, 144, N_("日本ーのすごい数だ！")}, {145, 255, N_("ギネス記録の数だ！")},
 };
 
 constexpr Band kVarietyRemarks[] = {
-    {0, 0, "違う施設ばかりで満足！"}, {1, 1, "違う施設ばかりで良し。"}, {2, 2, "種類があっていいね。"},
-    {3, 3, "同じ施設があるが良し！"}, {4, 4, "同じ施設が少しある？"},   {5, 5, "種類を増やしたら？"},
-    {6, 6, "同じ施設が目立つ。"},     {7, 7, "同じのばっかり！"},       {8, 8, "種類もこの調子でね。"},
-    {9, 9, "いろいろな施設を希望。"}, {10, 10, "動かないのが目立つ！"}, {11, 11, "動かないのが多すぎ！"},
-    {12, 20, "本当に、ここ遊園地？"},
+    {0, 0, N_("違う施設ばかりで満足！")}, {1, 1, N_("違う施設ばかりで良し。")},
+    {2, 2, N_("種類があっていいね。")},   {3, 3, N_("同じ施設があるが良し！")},
+    {4, 4, N_("同じ施設が少しある？")},   {5, 5, N_("種類を増やしたら？")},
+    {6, 6, N_("同じ施設が目立つ。")},     {7, 7, N_("同じのばっかり！")},
+    {8, 8, N_("種類もこの調子でね。")},   {9, 9, N_("いろいろな施設を希望。")},
+    {10, 10, N_("動かないのが目立つ！")}, {11, 11, N_("動かないのが多すぎ！")},
+    {12, 20, N_("本当に、ここ遊園地？")},
 };
 
 constexpr int kNoEventHeld = 250;
 constexpr Band kEventRemarks[] = {
-    {0, 0, "全然よくなかった。"}, {1, 2, "良くないね。"},
-    {3, 3, "今一つだと思う。"},   {4, 6, "まあまあですね。"},
-    {7, 8, "成功だと思う。"},     {9, 9, "すごく良かった！"},
-    {10, 10, "すごい！大成功！"}, {kNoEventHeld, kNoEventHeld, "イベントやって下さい。"},
+    {0, 0, N_("全然よくなかった。")}, {1, 2, N_("良くないね。")},
+    {3, 3, N_("今一つだと思う。")},   {4, 6, N_("まあまあですね。")},
+    {7, 8, N_("成功だと思う。")},     {9, 9, N_("すごく良かった！")},
+    {10, 10, N_("すごい！大成功！")}, {kNoEventHeld, kNoEventHeld, N_("イベントやって下さい。")},
 };
 
 // Toilets, cleanliness, safety and nature: ratings 0..5 each have their remark, 6 and above share the last.
 constexpr int kWorstService = 6;
 constexpr std::array<std::array<std::string_view, kWorstService + 1>, 4> kServiceRemarks = {{
-    {"満足です。", "数が少ない気がする。", "増やして下さい。", "少ないぞ！", "もっと増やせ！",
-     "ひどい！少なすぎる！", "たれながしするぞー！"},
-    {"きれいな園ですね。", "まあまあ、きれい？", "ごみが少し目立つ。", "汚れが気になるなー。",
-     "園内が汚いぞ！", "ごみだらけ！最低！", "臭い！もう来ないぞ！"},
-    {"安心安全な園ですね。", "少し、不安な感じです。", "スリにあったぞ。", "いきなり人に殴られた。",
-     "ナイフでおどされた。", "集団強盗にあった。", "殺人現場を見た。"},
-    {"自然いっぱいの園だね。", "まあまあの景色だ。", "冷たい印象の風景だね。", "自然が少ない気がする。",
-     "人工物ばっかり！", "心がすさむ感じだ。", "他の園をみならえ！"},
+    {N_("満足です。"), N_("数が少ない気がする。"), N_("増やして下さい。"), N_("少ないぞ！"),
+     N_("もっと増やせ！"), N_("ひどい！少なすぎる！"), N_("たれながしするぞー！")},
+    {N_("きれいな園ですね。"), N_("まあまあ、きれい？"), N_("ごみが少し目立つ。"), N_("汚れが気になるなー。"),
+     N_("園内が汚いぞ！"), N_("ごみだらけ！最低！"), N_("臭い！もう来ないぞ！")},
+    {N_("安心安全な園ですね。"), N_("少し、不安な感じです。"), N_("スリにあったぞ。"),
+     N_("いきなり人に殴られた。"), N_("ナイフでおどされた。"), N_("集団強盗にあった。"),
+     N_("殺人現場を見た。")},
+    {N_("自然いっぱいの園だね。"), N_("まあまあの景色だ。"), N_("冷たい印象の風景だね。"),
+     N_("自然が少ない気がする。"), N_("人工物ばっかり！"), N_("心がすさむ感じだ。"),
+     N_("他の園をみならえ！")},
 }};
 
 std::string_view serviceRemark(std::size_t column, int rating) {
@@ -123,12 +129,11 @@ constexpr std::array<Topic, kSurveyTopics> kTopics = {{
     {[](const GameState& s) -> int { return s.surveyScore[5]; }, [](int r) { return serviceRemark(3, r); }},
 }};
 
-// Each heading is a 9-character piece of this string, blanks included; the third piece is blank, over the
-// attraction lines.
-constexpr std::string_view kHeadings =
-    "<入園料>    <ｱﾄﾗｸｼｮﾝ>         <イベント>   <トイレ>    <ｸﾘﾝﾘﾈｽ> <治安>     <自然>";
-constexpr std::size_t kHeadingChars = 9;
+// The topics' headings, one every 30 pixels; the third is blank, over the attraction lines.
 constexpr std::size_t kHeadingPieces = 8;
+constexpr std::array<std::string_view, kHeadingPieces> kHeadings = {
+    N_("<入園料>"), N_("<ｱﾄﾗｸｼｮﾝ>"), "",           N_("<イベント>"),
+    N_("<トイレ>"), N_("<ｸﾘﾝﾘﾈｽ>"),  N_("<治安>"), N_("<自然>")};
 
 constexpr int kRemarkX = 11;
 constexpr std::array<int, kSurveyTopics> kRemarkY = {153, 183, 197, 211, 243, 273, 303, 333, 363};
@@ -139,16 +144,15 @@ void drawSurvey(Game& g) {
     Surface& p = g.surf.P2;
     fillBox(p, 5, 116, 137, 269, kOliveBrown);
     fillBox(p, 14, 120, 120, 14, kLightGreen);
-    printAt(p, 28, 122, "お客様アンケート");
+    printAt(p, 28, 122, tr("お客様アンケート"));
     setTextColour(p, kYellow);
     for (std::size_t i = 0; i < kHeadingPieces; ++i)
-        printAt(p, 10, 139 + 30 * static_cast<int>(i),
-                midChars(kHeadings, 1 + kHeadingChars * i, kHeadingChars));
+        if (!kHeadings[i].empty()) printAt(p, 10, 139 + 30 * static_cast<int>(i), tr(kHeadings[i]));
     setTextColour(p, kWhite);
     if (g.s.monthsElapsed == 0) return;
     const std::array<std::string_view, kSurveyTopics> remarks = surveyRemarks(g.s);
     for (std::size_t i = 0; i < kSurveyTopics; ++i)
-        printAt(p, kRemarkX, kRemarkY[i], remarks[i], kRemarkRight);
+        printAt(p, kRemarkX, kRemarkY[i], tr(remarks[i]), kRemarkRight);
 }
 
 }  // namespace

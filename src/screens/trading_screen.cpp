@@ -2,6 +2,7 @@
 // points that start a month or leave trading.
 #include "screens/trading_screen.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "screens/story_dialogue.h"
 #include "screens/story_screen.h"
 #include "sim/construction_return.h"
+#include "sim/events.h"
+#include "sim/incidents.h"
 #include "sim/month_step.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
@@ -21,6 +24,7 @@
 #include "ui/panel_widgets.h"
 #include "ui/sprite_sheet.h"
 #include "ui/title_menu.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -33,16 +37,16 @@ constexpr Rect kContinueButton{14, 102, 134, 120};      // "営業続行"
 constexpr Rect kConstructionButton{14, 123, 134, 141};  // "工事に入る"
 
 constexpr Label kFigureLabels[] = {
-    {10, 147, "客数"},           {10, 162, "売上合計"},         {15, 192, "(入園料売上)"},
-    {15, 222, "(ｱﾄﾗｸｼｮﾝ売上)"},  {15, 252, "(レストラン売上)"}, {15, 282, "(みやげ屋売上)"},
-    {10, 312, "故障中の施設数"}, {10, 327, "広告効果"},         {10, 341, "イベント"},
+    {10, 147, N_("客数")},           {10, 162, N_("売上合計")},         {15, 192, N_("(入園料売上)")},
+    {15, 222, N_("(ｱﾄﾗｸｼｮﾝ売上)")},  {15, 252, N_("(レストラン売上)")}, {15, 282, N_("(みやげ屋売上)")},
+    {10, 312, N_("故障中の施設数")}, {10, 327, N_("広告効果")},         {10, 341, N_("イベント")},
 };
 
 constexpr Label kEndOfOperation[] = {
-    {127, 127, "２０年もの間、遊園地を経営していただき、"},
-    {127, 145, "誠に有り難うございました。"},
-    {127, 163, "これ以上、営業する事はできません。"},
-    {202, 192, "ＴＨＥ  ＥＮＤ"},
+    {127, 127, N_("２０年もの間、遊園地を経営していただき、")},
+    {127, 145, N_("誠に有り難うございました。")},
+    {127, 163, N_("これ以上、営業する事はできません。")},
+    {202, 192, N_("ＴＨＥ  ＥＮＤ")},
 };
 
 // A masked sprite as the game paints it: OR with the white-on-black part, then AND with the coloured one.
@@ -57,7 +61,40 @@ void announceDevelopment(Game& g) {
     fillBox(m, 242, 272, 235, 25, kDarkBlue);
     frameBox(m, 242, 272, 235, 25, kLightGreen);
     setTextColour(m, kYellow);
-    printAt(m, 251, 280, "アトラクションを開発しました。");
+    printAt(m, 251, 280, tr("アトラクションを開発しました。"));
+}
+
+// The figures frame's right edge: the event's name stays inside it.
+constexpr int kFiguresRight = 141;
+
+struct EventNameLines {
+    std::string first;
+    std::string second;
+};
+
+// The event's name on the figures frame's two lines. The Japanese name is cut after ten characters, four
+// going on the second line; a translated name breaks between words, the first line taking those that fit.
+EventNameLines eventNameLines(Surface& p, std::string_view record) {
+    const std::string name = eventTexts(record).name;
+    const std::string shown = tr(name);
+    if (shown == name) return {midChars(record, 7, 10), midChars(record, 17, 4)};
+    const int room = kFiguresRight - 13;
+    std::size_t cut = shown.size();
+    while (textWidth(p, shown.substr(0, cut)) > room) {
+        const std::size_t blank = shown.rfind(' ', cut - 1);
+        if (blank == std::string::npos || blank == 0) break;
+        cut = blank;
+    }
+    const std::size_t next = std::min(shown.find_first_not_of(' ', cut), shown.size());
+    return {shown.substr(0, cut), shown.substr(next)};
+}
+
+// The rules tell an incident in Japanese; the souvenir boom's message carries the park's name in front.
+std::string translateIncident(std::string_view message) {
+    if (message.ends_with(kSouvenirBoomText))
+        // TRANSLATORS: %s is the first five characters of the park's name.
+        return trFill("%s土産 がばか売れ。", {message.substr(0, message.size() - kSouvenirBoomText.size())});
+    return tr(message);
 }
 
 }  // namespace
@@ -75,7 +112,7 @@ void TradingView::startTradingMusic() {
 void TradingView::showTradingState() {
     Surface& p = g_.surf.P2;
     fillBox(p, 5, 35, 43, 18, kLightGreen);
-    printAt(p, 7, 39, "営業中");
+    printAt(p, 7, 39, tr("営業中"), 48);  // inside the work-state box
 }
 
 void TradingView::showStatus() {
@@ -86,8 +123,8 @@ void TradingView::showWaitingBox() {
     Surface& p = g_.surf.P2;
     drawPanelFill(g_, 90, 389);
     fillBox(p, 10, 155, 127, 38, kDarkBlue);
-    printAt(p, 40, 159, "開店準備中");
-    printAt(p, 15, 179, "しばらくお待ち下さい。");
+    printAt(p, 40, 159, tr("開店準備中"));
+    printAt(p, 15, 179, tr("しばらくお待ち下さい。"));
     g_.pf.frontEnd->present();
 }
 
@@ -133,14 +170,15 @@ void TradingView::showMonthFigures(const MonthFigures& f) {
     percent += std::to_string(f.advertisingPercent);
     percent += '%';
     printAt(p, 72, 327, percent);
-    printAt(p, 13, 355, midChars(f.eventRecord, 7, 10));
-    printAt(p, 13, 369, midChars(f.eventRecord, 17, 4));
+    const EventNameLines name = eventNameLines(p, f.eventRecord);
+    printAt(p, 13, 355, name.first, kFiguresRight);
+    printAt(p, 13, 369, name.second, kFiguresRight);
 }
 
 void TradingView::showTradingButtons() {
     setTextColour(g_.surf.P2, kBlack);
-    drawButton(g_, 102, "      営業続行");
-    drawButton(g_, 123, "     工事に入る");
+    drawButton(g_, 102, tr("      営業続行"));
+    drawButton(g_, 123, tr("     工事に入る"));
 }
 
 void TradingView::showEndOfOperation() {
@@ -151,7 +189,7 @@ void TradingView::showEndOfOperation() {
 }
 
 void TradingView::announceRanking() {
-    drawMapNotice(g_.surf.P1, 50, "遊園地ランキングが発表されました。", kYellow, kDarkBlue);
+    drawMapNotice(g_.surf.P1, 50, tr("遊園地ランキングが発表されました。"), kYellow, kDarkBlue);
 }
 
 void TradingView::showStoryVerdict(const StoryJudgement& j) {
@@ -163,7 +201,7 @@ void TradingView::showStoryResult(const StoryJudgement& j) {
 }
 
 void TradingView::showIncident(std::string_view message) {
-    drawIncidentBox(g_, message);
+    drawIncidentBox(g_, translateIncident(message));
 }
 
 void TradingView::showCatastrophe() {
@@ -173,7 +211,7 @@ void TradingView::showCatastrophe() {
 }
 
 void TradingView::showBankruptcy(std::string_view incidentMessage) {
-    mirandel::showBankruptcy(g_, incidentMessage);
+    mirandel::showBankruptcy(g_, translateIncident(incidentMessage));
 }
 
 void TradingView::showTitleMenu() {

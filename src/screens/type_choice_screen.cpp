@@ -11,6 +11,7 @@
 #include "ui/draw.h"
 #include "ui/map_view.h"
 #include "ui/media.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -21,9 +22,10 @@ struct TypeTexts {
     std::array<std::string_view, 3> rows;
 };
 
-constexpr TypeTexts kRestaurantTexts = {"＜レストラン＞ ",
-                                        {"ハンバーガー屋  ", "洋食屋（定食）", "和食屋（寿司）"}};
-constexpr TypeTexts kShopTexts = {"＜ みやげ屋 ＞", {"キャラクターグッズ", "菓子詰合せ ", "高価特産物 "}};
+constexpr TypeTexts kRestaurantTexts = {N_("＜レストラン＞ "),
+                                        {N_("ハンバーガー屋  "), N_("洋食屋（定食）"), N_("和食屋（寿司）")}};
+constexpr TypeTexts kShopTexts = {N_("＜ みやげ屋 ＞"),
+                                  {N_("キャラクターグッズ"), N_("菓子詰合せ "), N_("高価特産物 ")}};
 
 constexpr Rect kOkCorner{410, -kOpen, kOpen, 202};
 
@@ -62,12 +64,12 @@ void openTypeChoice(Game& g, Cell anchor) {
     const TypeTexts& t = textsFor(kind);
     fillBox(m, 302, 182, 175, 85, kDarkBlue);
     setTextColour(m, kYellow);
-    printAt(m, 310, 188, t.title);
+    printAt(m, 310, 188, tr(t.title));
     fillBox(m, 410, 186, 56, 16, kDarkGreen);
     frameBox(m, 410, 186, 56, 16, kLightGreen);
-    printAt(m, 427, 188, "ＯＫ");
+    printAt(m, 427, 188, tr("ＯＫ"));
     const int rows = typeRowsOffered(g.s, kind);
-    for (int i = 0; i < rows; ++i) printAt(m, 310, 211 + 19 * i, t.rows[std::size_t(i)]);
+    for (int i = 0; i < rows; ++i) printAt(m, 310, 211 + 19 * i, tr(t.rows[std::size_t(i)]));
     drawRowFrames(g);
 }
 

@@ -28,6 +28,13 @@ Long applyEventBonus(const GameState& s, int kind, Long t);
 // (the figures frame shows it as 7..16 and a second line 17..20), the description from 21; record 0 is
 // "      イベントはなし". Any other number has no record and leaves text as it was.
 void lookupEvent(int n, std::string& text);
+// The name (its trailing blanks dropped) and the description of an event record: the texts marked for
+// translation, which a screen translates where it draws them.
+struct EventTexts {
+    std::string name;
+    std::string description;
+};
+EventTexts eventTexts(std::string_view record);
 // An event record's cost in units of 10,000 yen: the number at the start of its first six characters.
 Long eventCost(std::string_view record);
 

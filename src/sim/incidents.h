@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "sim/month_view.h"
@@ -24,6 +25,9 @@ constexpr Byte kThreeStars = 27;        // priced restaurants' customers tripled
 constexpr Byte kSouvenirBoom = 28;      // priced souvenir shops' customers tripled
 constexpr Byte kCatastrophe = 40;       // the meteor that ends the game
 }  // namespace incident
+
+// The souvenir boom's message, which follows the park's first five characters.
+inline constexpr std::string_view kSouvenirBoomText = "土産 がばか売れ。";
 
 // Month step 3: this month's incident and the facilities it destroys.
 void rollIncident(GameState& s, RandomSource& random, MonthView& view);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "state/translatable.h"
+
 namespace mirandel {
 
 namespace {
@@ -15,9 +17,9 @@ struct Stage {
 };
 
 constexpr Stage kStages[] = {
-    {1, 9, "１年目の遊園地ランキングで、１０位以内に入って下さい。"},
-    {3, 4, "３年目の遊園地ランキングで、５位以内に入って下さい。"},
-    {5, 0, "５年目の遊園地ランキングで１位になって下さい。"},
+    {1, 9, N_("１年目の遊園地ランキングで、１０位以内に入って下さい。")},
+    {3, 4, N_("３年目の遊園地ランキングで、５位以内に入って下さい。")},
+    {5, 0, N_("５年目の遊園地ランキングで１位になって下さい。")},
 };
 
 }  // namespace
@@ -57,9 +59,9 @@ std::string_view stageGoal(int stage) {
 // A mode no game sets (only a damaged file holds one) states nothing.
 std::string_view levelRestriction(const GameState& s) {
     const int mode = s.gameMode, reach = s.storyProgress;
-    if (mode == 1 || (mode == 4 && reach == 1)) return "Ｌ３、Ｌ４、Ｌ５の施設は設置できません。";
-    if (mode == 2 || (mode == 4 && reach == 2)) return "Ｌ５の施設は設置できません。";
-    if (mode == 3 || (mode == 4 && reach > 2)) return "全ての施設が設置可能です。";
+    if (mode == 1 || (mode == 4 && reach == 1)) return N_("Ｌ３、Ｌ４、Ｌ５の施設は設置できません。");
+    if (mode == 2 || (mode == 4 && reach == 2)) return N_("Ｌ５の施設は設置できません。");
+    if (mode == 3 || (mode == 4 && reach > 2)) return N_("全ての施設が設置可能です。");
     return {};
 }
 

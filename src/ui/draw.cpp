@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "state/text.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -178,7 +179,20 @@ int textWidth(Surface& s, std::string_view text) {
                    px == Font::kSmallPixels ? FontWeight::Bold : FontWeight::Regular);
 }
 
+namespace {
+PrintWatcher* printWatcher = nullptr;
+}  // namespace
+
+void watchPrints(PrintWatcher* watcher) {
+    printWatcher = watcher;
+}
+
+bool textFits(Surface& s, int x, std::string_view text, int rightEdge) {
+    return inkRight(s, decodeUtf8(text), x, pointsToPixels(s.text.sizePt), FontWeight::Regular) <= rightEdge;
+}
+
 void printText(Surface& s, std::string_view text, int rightEdge) {
+    if (printWatcher != nullptr) printWatcher->printed(s, s.text.x, text, rightEdge);
     const int px = pointsToPixels(s.text.sizePt);
     const std::u32string chars = decodeUtf8(text);
     // Small text is bold wherever its ink still ends inside its box; a text that bold would carry past the
@@ -194,7 +208,8 @@ void printAt(Surface& s, int x, int y, std::string_view text, int rightEdge) {
 }
 
 void printLabels(Surface& s, std::span<const Label> labels) {
-    for (const Label& l : labels) printAt(s, l.x, l.y, l.text);
+    // Labels are the screens' fixed texts, each marked for translation where its table stands.
+    for (const Label& l : labels) printAt(s, l.x, l.y, tr(l.text));
 }
 
 void printInCells(Surface& s, std::string_view text, int cellWidth) {

@@ -42,6 +42,17 @@ void printLabels(Surface& s, std::span<const Label> labels);
 // cells of cellWidth pixels when it is above 0.
 void printWithShadow(Surface& s, int x, int y, std::string_view text, int shadow, int front, int dx, int dy,
                      int cellWidth = 0);
+// The fit rule of every box: the text's ink, in the regular weight, ends at or before rightEdge (printText
+// cuts off what does not).
+bool textFits(Surface& s, int x, std::string_view text, int rightEdge);
+// Sees every text printText is asked to print, with its surface, place and right edge: the translations'
+// fit test measures the English texts where the game draws them. nullptr stops watching.
+class PrintWatcher {
+  public:
+    virtual ~PrintWatcher() = default;
+    virtual void printed(Surface& s, int x, std::string_view text, int rightEdge) = 0;
+};
+void watchPrints(PrintWatcher* watcher);
 // Width in pixels that printText would use for the text at the surface's current size.
 int textWidth(Surface& s, std::string_view text);
 int pointsToPixels(int points);

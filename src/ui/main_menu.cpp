@@ -7,6 +7,7 @@
 #include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/panel_widgets.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -17,34 +18,34 @@ struct MenuRow {
 };
 
 constexpr std::array<MenuRow, 10> kRows = {{
-    {137, "  Ｌ１ アトラクション"},
-    {162, "  Ｌ２ アトラクション"},
-    {187, "  Ｌ３ アトラクション"},
-    {212, "  Ｌ４ アトラクション"},
-    {237, "  Ｌ５ アトラクション"},
-    {262, " アトラクション以外"},
-    {289, "      経営会議"},
-    {314, " お客様アンケート"},
-    {339, "      収支情報"},
-    {364, " ｾｰﾌﾞ/ﾛｰﾄﾞ/ﾗﾝｸ"},
+    {137, N_("  Ｌ１ アトラクション")},
+    {162, N_("  Ｌ２ アトラクション")},
+    {187, N_("  Ｌ３ アトラクション")},
+    {212, N_("  Ｌ４ アトラクション")},
+    {237, N_("  Ｌ５ アトラクション")},
+    {262, N_(" アトラクション以外")},
+    {289, N_("      経営会議")},
+    {314, N_(" お客様アンケート")},
+    {339, N_("      収支情報")},
+    {364, N_(" ｾｰﾌﾞ/ﾛｰﾄﾞ/ﾗﾝｸ")},
 }};
 }  // namespace
 
 void drawMainMenu(Game& g) {
     Surface& p = g.surf.P2;
     setTextColour(p, kBlack);
-    drawButton(g, 97, "      営業開始");
+    drawButton(g, 97, tr("      営業開始"));
     // The construction group sits on a light-green backing under its heading.
     fillBox(p, 8, 121, 131, 162, kLightGreen);
-    printAt(p, 49, 124, "施設設置");
-    for (const MenuRow& r : kRows) drawButton(g, r.y, r.label);
+    printAt(p, 49, 124, tr("施設設置"));
+    for (const MenuRow& r : kRows) drawButton(g, r.y, tr(r.label));
 }
 
 void clearCommandArea(Game& g) {
     setTextColour(g.surf.P2, kBlack);
     drawPanelFill(g, 90, 389);
     g.pf.frontEnd->present();
-    if (mode::hasBackButton(g.s.uiMode)) drawButton(g, 94, "        戻る");
+    if (mode::hasBackButton(g.s.uiMode)) drawButton(g, 94, tr("        戻る"));
 }
 
 }  // namespace mirandel

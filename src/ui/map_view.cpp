@@ -18,7 +18,7 @@ void drawMapNotice(Surface& map, int top, std::string_view text, int textColour,
     setTextColour(map, textColour);
     fillBox(map, 240, top, 230, 19, boxColour);
     frameBox(map, 239, top - 1, 232, 21, kLightGreen);
-    printAt(map, 250, top + 4, text);
+    printAt(map, 250, top + 4, text, 469);  // inside the box
 }
 
 void drawIncidentBox(Game& g, std::string_view message) {

@@ -6,6 +6,7 @@
 
 #include "ui/draw.h"
 #include "ui/money_display.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -37,10 +38,11 @@ void drawMonthlyReport(Game& g) {
     fillBox(p, 5, 390, 137, 34, kDarkGreen);
     fillBox(p, 5, 428, 137, 48, kDarkGreen);
     setTextColour(p, kYellow);
-    printAt(p, 10, 395, "前月の客数");
-    printAt(p, 13, 410, "（前々月比         %）");
-    printAt(p, 10, 433, "前月の売上");
-    printAt(p, 13, 462, "（前々月比         %）");
+    printAt(p, 10, 395, tr("前月の客数"));
+    // TRANSLATORS: the percentage is printed over the blanks; the box ends at x 141.
+    printAt(p, 13, 410, tr("（前々月比         %）"));
+    printAt(p, 10, 433, tr("前月の売上"));
+    printAt(p, 13, 462, tr("（前々月比         %）"));
     setTextColour(p, kWhite);
     printAt(p, 77, 395, formatYen(h[0][1]), kBoxRight);
     printAt(p, 31, 447, formatYen(h[1][1]), kBoxRight);

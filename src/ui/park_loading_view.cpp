@@ -7,6 +7,7 @@
 #include "ui/map_view.h"
 #include "ui/money_display.h"
 #include "ui/panel_widgets.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
@@ -23,7 +24,7 @@ void showFileMessage(Game& g, std::string_view text) {
     Surface& map = g.surf.P1;
     fillBox(map, 290, 320, 170, 20, kDarkBlue);
     setTextColour(map, kYellow);
-    printAt(map, 320, 325, text, 460);  // inside the box
+    printAt(map, 320, 325, tr(text), 460);  // inside the box
     g.pf.frontEnd->present();
 }
 

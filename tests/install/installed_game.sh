@@ -27,6 +27,7 @@ for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${si
 for dir in DATA media; do
     for f in "$SOURCE/assets/$dir"/*; do expected+=("share/mirandel/$dir/$(basename "$f")"); done
 done
+for po in "$SOURCE"/po/*.po; do expected+=("share/locale/$(basename "$po" .po)/LC_MESSAGES/mirandel.mo"); done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$PREFIX" && find . -type f -printf '%P\n' | sort) \
     >"$WORK/layout.diff" || fail "the installed files are not the expected ones (< missing, > extra):
 $(cat "$WORK/layout.diff")"

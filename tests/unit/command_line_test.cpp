@@ -69,6 +69,34 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
     }
 }
 
+TEST(CommandLine, LangTakesALanguageCode) {
+    struct Case {
+        std::vector<std::string_view> args;
+        Action action;
+        const char* language;
+    };
+    const Case cases[] = {
+        {{"--lang", "en"}, Action::Run, "en"},
+        {{"--lang=ja"}, Action::Run, "ja"},
+        {{"--lang", "en_GB.UTF-8", "--no-music"}, Action::Run, "en_GB.UTF-8"},
+        {{"--lang", "ja", "--lang", "en"}, Action::Run, "en"},  // the last one counts
+        {{"--no-sound"}, Action::Run, ""},
+        {{"--lang"}, Action::Refuse, ""},
+        {{"--lang", ""}, Action::Refuse, ""},
+        {{"--lang", "--no-music"}, Action::Refuse, ""},
+        {{"--lang", "../en"}, Action::Refuse, ""},
+        {{"--lang=e"}, Action::Refuse, ""},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (std::string_view a : c.args) line += " [" + std::string(a) + "]";
+        SCOPED_TRACE(line);
+        const LaunchOptions o = parseCommandLine(c.args);
+        EXPECT_EQ(o.action, c.action);
+        EXPECT_EQ(o.language, c.language);
+    }
+}
+
 TEST(CommandLine, ARefusalNamesTheWrongArgument) {
     const std::vector<std::string_view> args = {"--no-music", "--colour"};
     EXPECT_NE(parseCommandLine(args).error.find("--colour"), std::string::npos);

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "frontends/common/language.h"
+
 namespace mirandel {
 
 namespace {
@@ -28,6 +30,7 @@ LaunchOptions refuse(std::string why) {
 
 LaunchOptions parseCommandLine(std::span<const std::string_view> args) {
     LaunchOptions o;
+    const std::string badLanguage = "--lang takes a language code such as ja or en";
     const std::string badScale = "--scale takes a whole number from 1 to " + std::to_string(kMaxScale);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -50,6 +53,12 @@ LaunchOptions parseCommandLine(std::span<const std::string_view> args) {
             ++i;
         } else if (a.starts_with("--scale=")) {
             if (!readScale(a.substr(8), o.scale)) return refuse(badScale);
+        } else if (a == "--lang") {
+            if (i + 1 == args.size() || !isLanguageCode(args[i + 1])) return refuse(badLanguage);
+            o.language = args[++i];
+        } else if (a.starts_with("--lang=")) {
+            if (!isLanguageCode(a.substr(7))) return refuse(badLanguage);
+            o.language = a.substr(7);
         } else {
             return refuse("unknown option '" + std::string(a) + "'");
         }
@@ -61,7 +70,7 @@ std::string usageText(std::string_view program) {
     std::string p(program);
     return "Usage: " + p +
            " [OPTION]...\n"
-           "Mirandel, an amusement-park management game (in Japanese).\n"
+           "Mirandel, an amusement-park management game (in Japanese or English).\n"
            "It runs in its own folder, $XDG_DATA_HOME/mirandel (by default ~/.local/share/mirandel),\n"
            "where it keeps the saved games; a DATA or media folder there is used before the shipped one.\n"
            "\n"
@@ -72,6 +81,8 @@ std::string usageText(std::string_view program) {
            "  --fullscreen  start on the whole screen\n"
            "  --no-music    start with the music off (the M key turns it on and off)\n"
            "  --no-sound    no music and no sound effects\n"
+           "  --lang L      the language shown: ja (Japanese) or en (English); by default\n"
+           "                the environment's LANGUAGE, LC_ALL, LC_MESSAGES or LANG\n"
            "  --help        print this help and exit\n"
            "  --version     print the version and exit\n"
            "\n"

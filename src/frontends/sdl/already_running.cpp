@@ -13,13 +13,14 @@
 #include "frontends/sdl/x11_window_guard.h"
 #include "ui/draw.h"
 #include "ui/surface.h"
+#include "ui/translate.h"
 
 namespace mirandel {
 
 namespace {
 
-constexpr std::string_view kMessage = "ミランデルはすでに起動しています。";
-constexpr std::string_view kHint = "（クリックで閉じます）";
+constexpr const char* kMessage = N_("ミランデルはすでに起動しています。");
+constexpr const char* kHint = N_("（クリックで閉じます）");
 constexpr int kWidth = 240, kHeight = 56;
 // Long enough to read twice, short enough that a copy nobody can see ends by itself.
 constexpr Uint64 kShownMs = 8000;
@@ -30,9 +31,11 @@ Image messagePicture(Font& font) {
     frameBox(s, 2, 2, kWidth - 5, kHeight - 5, kLightGreen);
     setFontSize(s, 9);
     setTextColour(s, kWhite);
-    printAt(s, (kWidth - textWidth(s, kMessage)) / 2, 14, kMessage);
+    const std::string message = tr(kMessage);
+    printAt(s, (kWidth - textWidth(s, message)) / 2, 14, message);
     setTextColour(s, kYellow);
-    printAt(s, (kWidth - textWidth(s, kHint)) / 2, 32, kHint);
+    const std::string hint = tr(kHint);
+    printAt(s, (kWidth - textWidth(s, hint)) / 2, 32, hint);
     return s.img;
 }
 

@@ -21,6 +21,7 @@
 #include "frontends/common/command_line.h"
 #include "frontends/common/freetype_font.h"
 #include "frontends/common/game_folder.h"
+#include "frontends/common/language.h"
 #include "frontends/sdl/already_running.h"
 #include "frontends/sdl/sdl_audio.h"
 #include "frontends/sdl/sdl_effects.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
         case mirandel::LaunchOptions::Action::Run:
             break;
     }
+    mirandel::chooseLanguage(options.language);
     // Whatever goes wrong, the player gets a sentence rather than a crash.
     try {
         return run(options);

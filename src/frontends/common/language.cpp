@@ -1,0 +1,167 @@
+// Binding the game's message domain to the chosen catalog. gettext ignores LANGUAGE when the messages'
+// locale is C, and a machine without the player's locale installed runs in C: so the messages' locale is
+// set to C.UTF-8 then, and the chosen language is handed to gettext through LANGUAGE, which it always
+// honours in a locale other than C. LC_NUMERIC and the rest stay "C": only the messages change.
+#include "frontends/common/language.h"
+
+#include <libintl.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "state/shipped_data.h"
+#include "ui/translate.h"
+
+namespace mirandel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string envValue(const char* name) {
+    const char* v = std::getenv(name);
+    return v == nullptr ? std::string() : std::string(v);
+}
+
+std::uint32_t word(const std::vector<unsigned char>& b, std::size_t at, bool swapped) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t byte = b[at + static_cast<std::size_t>(swapped ? 3 - i : i)];
+        v |= byte << (8 * i);
+    }
+    return v;
+}
+
+// A catalog gettext can read safely: the magic number, and every string it indexes inside the file. A
+// damaged file is passed over, so the game shows Japanese instead of whatever the damage would show.
+bool isSoundCatalog(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    constexpr std::size_t kMaxSize = 16u << 20;
+    std::vector<unsigned char> b;
+    char c;
+    while (b.size() <= kMaxSize && in.get(c)) b.push_back(static_cast<unsigned char>(c));
+    if (b.size() < 28 || b.size() > kMaxSize) return false;
+    bool swapped;
+    if (word(b, 0, false) == 0x950412deu)
+        swapped = false;
+    else if (word(b, 0, true) == 0x950412deu)
+        swapped = true;
+    else
+        return false;
+    const std::uint64_t n = word(b, 8, swapped);
+    const std::uint64_t originals = word(b, 12, swapped);
+    const std::uint64_t translations = word(b, 16, swapped);
+    const std::uint64_t size = b.size();
+    if (originals + 8 * n > size || translations + 8 * n > size) return false;
+    for (std::uint64_t i = 0; i < n; ++i)
+        for (std::uint64_t table : {originals, translations}) {
+            const std::uint64_t length = word(b, static_cast<std::size_t>(table + 8 * i), swapped);
+            const std::uint64_t offset = word(b, static_cast<std::size_t>(table + 8 * i + 4), swapped);
+            // Each string is followed by its terminating NUL inside the file.
+            if (offset + length >= size || b[static_cast<std::size_t>(offset + length)] != 0) return false;
+        }
+    return true;
+}
+
+// gettext's own fallbacks for a locale name: as given, without the codeset, without the territory.
+std::vector<std::string> variants(std::string_view name) {
+    std::vector<std::string> out;
+    std::string s(name);
+    const std::size_t at = s.find('@');
+    if (at != std::string::npos) s.erase(at);
+    out.push_back(s);
+    const std::size_t dot = s.find('.');
+    if (dot != std::string::npos) out.push_back(s.substr(0, dot));
+    const std::size_t under = s.find('_');
+    if (under != std::string::npos) out.push_back(s.substr(0, under));
+    return out;
+}
+
+bool isPlainC(std::string_view locale) {
+    return locale.empty() || locale == "C" || locale == "POSIX";
+}
+
+}  // namespace
+
+fs::path catalogDir() {
+    const fs::path data = shippedDataDir();
+    if (data.empty()) return {};
+    // In the build tree the data is the source tree's assets/, the catalogs are compiled into the build.
+    if (data == fs::path(MIRANDEL_SOURCE_ASSETS)) return MIRANDEL_BUILD_LOCALE;
+    return (data.parent_path() / "locale").lexically_normal();
+}
+
+fs::path findCatalog(const fs::path& dir, std::string_view language) {
+    if (dir.empty() || language.empty()) return {};
+    for (const std::string& v : variants(language)) {
+        if (v.empty() || v.find('/') != std::string::npos || v == "." || v == "..") continue;
+        const fs::path mo = dir / v / "LC_MESSAGES" / (std::string(kTextDomain) + ".mo");
+        std::error_code ec;
+        if (fs::is_regular_file(mo, ec)) return isSoundCatalog(mo) ? mo : fs::path();
+    }
+    return {};
+}
+
+bool isLanguageCode(std::string_view code) {
+    if (code.size() < 2 || code.size() > 16) return false;
+    for (char ch : code)
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_' || ch == '.' || ch == '-' ||
+              (ch >= '0' && ch <= '9')))
+            return false;
+    return code[0] >= 'a' && code[0] <= 'z';
+}
+
+std::string chooseLanguage(std::string_view requested, const fs::path& dir) {
+    std::vector<std::string> wanted;
+    if (!requested.empty()) {
+        wanted.emplace_back(requested);
+    } else {
+        // LANGUAGE is a list: the first language of it that has a catalog wins, as in gettext.
+        const std::string list = envValue("LANGUAGE");
+        std::size_t from = 0;
+        while (from <= list.size() && !list.empty()) {
+            const std::size_t colon = std::min(list.find(':', from), list.size());
+            if (colon > from) wanted.push_back(list.substr(from, colon - from));
+            from = colon + 1;
+        }
+        const std::string fromLocale = [] {
+            for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+                const std::string v = envValue(name);
+                if (!v.empty()) return v;
+            }
+            return std::string();
+        }();
+        if (!isPlainC(fromLocale)) wanted.push_back(fromLocale);
+    }
+    std::string chosen = "ja";
+    fs::path catalog;
+    for (const std::string& w : wanted) {
+        if (variants(w).back() == "ja") break;  // the game's own language needs no catalog
+        catalog = findCatalog(dir, w);
+        if (!catalog.empty()) {
+            chosen = catalog.parent_path().parent_path().filename().string();
+            break;
+        }
+    }
+
+    // Only the messages take a locale; numbers stay "C" so that nothing written or computed changes.
+    const char* messages = std::setlocale(LC_MESSAGES, "");
+    if (messages == nullptr || isPlainC(messages)) std::setlocale(LC_MESSAGES, "C.UTF-8");
+    std::setlocale(LC_NUMERIC, "C");
+    // The chosen catalog is named through LANGUAGE, which gettext reads before the locale; "ja" has none,
+    // so every text is its message id.
+    setenv("LANGUAGE", chosen.c_str(), 1);
+    if (!dir.empty()) bindtextdomain(kTextDomain, dir.c_str());
+    bind_textdomain_codeset(kTextDomain, "UTF-8");
+    // textdomain() also tells gettext that the language may have changed, so cached answers are dropped.
+    textdomain(kTextDomain);
+    return chosen;
+}
+
+}  // namespace mirandel

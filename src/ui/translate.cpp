@@ -1,0 +1,54 @@
+// Translation through the C library's gettext, in the game's own domain. Which catalog answers is chosen by
+// the front end at start (frontends/common/language.h); without that, no catalog is bound and every text
+// is its Japanese self.
+#include "ui/translate.h"
+
+#include <libintl.h>
+
+namespace mirandel {
+
+namespace {
+TranslationWatcher* translationWatcher = nullptr;
+}  // namespace
+
+void watchTranslations(TranslationWatcher* watcher) {
+    translationWatcher = watcher;
+}
+
+std::string tr(std::string_view msgid) {
+    std::string text(msgid);
+    if (text.empty()) return text;  // "" would answer with the catalog's header
+    const char* answer = dgettext(kTextDomain, text.c_str());
+    if (answer != text.c_str()) text = answer;
+    if (translationWatcher != nullptr) translationWatcher->translated(msgid, text);
+    return text;
+}
+
+std::string fillPattern(std::string_view pattern, std::initializer_list<std::string_view> pieces) {
+    std::string out;
+    auto next = pieces.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size()) {
+            if (pattern[i + 1] == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if (pattern[i + 1] == 's') {
+                if (next != pieces.end()) out += *next++;
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+std::string trFill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {
+    std::string text = fillPattern(tr(pattern), pieces);
+    if (translationWatcher != nullptr) translationWatcher->translated(pattern, text);
+    return text;
+}
+
+}  // namespace mirandel

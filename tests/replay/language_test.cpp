@@ -1,0 +1,379 @@
+// The game in another language: which catalog the environment and --lang choose (a missing or damaged one
+// is Japanese), the name keyboard's Latin page and a Latin name kept by the files, the same presses leaving
+// the same game and files in Japanese and English, and every English text fitting its box.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../unit/temp_dir.h"
+#include "game_session.h"
+#include "language_session.h"
+#include "save/name_entry.h"
+
+namespace mirandel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// ---- Choosing the language ----
+
+struct LanguageCase {
+    const char* what;
+    const char* requested;  // --lang, "" for the environment's choice
+    const char* language;   // LANGUAGE, LC_ALL, LC_MESSAGES, LANG ("" unset)
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    const char* chosen;
+};
+
+TEST(LanguageChoice, TheOptionThenTheEnvironmentByGettextsOrderAndJapaneseWithoutASoundCatalog) {
+    LanguageGuard guard;
+    TempDir dir;
+    ASSERT_TRUE(compileCatalog(dir.path(), "en", {{"      経営会議", "Meeting"}}));
+    // A catalog cut short and one that is not a catalog at all.
+    const std::string good = fileText(dir / "en/LC_MESSAGES/mirandel.mo");
+    fs::create_directories(dir / "fr/LC_MESSAGES");
+    writeBytes(dir / "fr/LC_MESSAGES/mirandel.mo", good.substr(0, good.size() - 12));
+    fs::create_directories(dir / "de/LC_MESSAGES");
+    writeBytes(dir / "de/LC_MESSAGES/mirandel.mo", std::string(200, '\x5a'));
+
+    const LanguageCase cases[] = {
+        {"--lang en", "en", "", "", "", "", "en"},
+        {"--lang ja over an English environment", "ja", "en", "", "", "en_US.UTF-8", "ja"},
+        {"--lang with territory and codeset", "en_GB.UTF-8", "", "", "", "", "en"},
+        {"LANGUAGE in the C locale", "", "en", "C", "", "", "en"},
+        {"LANGUAGE's list, the first with a catalog", "", "fr:nl:en", "", "", "", "en"},
+        {"LANGUAGE putting Japanese first", "", "ja:en", "", "", "", "ja"},
+        {"LANG alone", "", "", "", "", "en_US.UTF-8", "en"},
+        {"LC_MESSAGES before LANG", "", "", "", "en_GB.UTF-8", "ja_JP.UTF-8", "en"},
+        {"LC_ALL before LC_MESSAGES", "", "", "ja_JP.UTF-8", "en_GB.UTF-8", "", "ja"},
+        {"LC_ALL=C before LANG", "", "", "C", "", "en_US.UTF-8", "ja"},
+        {"nothing set", "", "", "", "", "", "ja"},
+        {"a language without a catalog", "nl", "", "", "", "", "ja"},
+        {"a catalog cut short", "fr", "", "", "", "", "ja"},
+        {"a file that is no catalog", "de", "", "", "", "", "ja"},
+        {"a damaged catalog in LANGUAGE's list", "", "de:en", "", "", "", "en"},
+    };
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        guard.environment(c.language, c.lcAll, c.lcMessages, c.lang);
+        const std::string chosen = chooseLanguage(c.requested, dir.path());
+        EXPECT_EQ(chosen, c.chosen);
+        EXPECT_EQ(tr("      経営会議"), chosen == "en" ? "Meeting" : "      経営会議");
+        EXPECT_EQ(tr("資金"), "資金") << "an entry the catalog lacks stays Japanese";
+        // Only the messages follow the language: numbers are read and written as ever.
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+        char number[16];
+        std::snprintf(number, sizeof number, "%.2f", 1.5);
+        EXPECT_STREQ(number, "1.50");
+    }
+}
+
+TEST(LanguageChoice, PatternsTakeTheirPiecesInTheTranslationsOrder) {
+    LanguageGuard guard;
+    TempDir dir;
+    ASSERT_TRUE(compileCatalog(dir.path(), "en",
+                               {{"< %s の各年ごとのランキング >", "< Rankings of %s by year %% >"}}));
+    EXPECT_EQ(trFill("< %s の各年ごとのランキング >", {"ミラ"}), "< ミラ の各年ごとのランキング >");
+    ASSERT_EQ(chooseLanguage("en", dir.path()), "en");
+    EXPECT_EQ(trFill("< %s の各年ごとのランキング >", {"ミラ"}), "< Rankings of ミラ by year % >");
+    EXPECT_EQ(trFill("%s年", {"12"}), "12年");
+}
+
+// The replay driver takes --lang before its script, and refuses it without a language.
+TEST(LanguageChoice, TheReplayDriverTakesLangBeforeItsScript) {
+    TempDir dir;
+    writeBytes(dir / "script.txt", "seed 1\nshot panel title.png\n");
+    const auto run = [&](const std::string& args) {
+        const std::string command =
+            "cd '" + dir.path().string() + "' && '" MIRANDEL_REPLAY_BIN "' " + args + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    ASSERT_EQ(run("--lang en script.txt"), 0);
+    const std::string english = fileText(dir / "title.png");
+    ASSERT_EQ(run("--lang ja script.txt"), 0);
+    const std::string japanese = fileText(dir / "title.png");
+    ASSERT_EQ(run("script.txt"), 0);
+    EXPECT_EQ(fileText(dir / "title.png"), japanese) << "the tests run with LANGUAGE=ja";
+    if (!findCatalog(catalogDir(), "en").empty()) {
+        EXPECT_NE(english, japanese);
+    }
+    EXPECT_EQ(run("--lang script.txt"), 2);
+    EXPECT_EQ(run("--lang en"), 2);
+}
+
+// ---- The name keyboard's Latin page ----
+
+class NameKeyboardTest : public GameSessionTest {
+  protected:
+    void SetUp() override {
+        GameSessionTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(session().start());
+        panel(70, 18);  // free build: name entry
+        ASSERT_EQ(state().uiMode, mode::kNameEntry);
+        effects();
+    }
+};
+
+struct KeyCase {
+    int x, y;
+    const char* typed;  // "" for a cell without a key
+};
+
+TEST_F(NameKeyboardTest, TheLatinPageTypesTheLetterOfEachCellAndTheKeyTurnsBack) {
+    panel(115, 148);
+    EXPECT_EQ(effects(), std::vector<int>{1});
+    EXPECT_EQ(state().slotLabels[3], "") << "turning the page types nothing";
+    const KeyCase cases[] = {
+        {11, 236, "A"},  {11, 468, "M"},  {29, 236, "N"}, {45, 468, "Z"},  {47, 236, "a"},
+        {63, 468, "m"},  {65, 236, "n"},  {81, 468, "z"}, {83, 236, "0"},  {83, 400, "9"},
+        {83, 418, "-"},  {83, 436, "."},  {99, 468, "'"}, {101, 236, "&"}, {101, 254, "!"},
+        {117, 310, "#"}, {117, 468, " "}, {119, 236, ""}, {135, 468, ""},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        run("press panel left 110 218");  // 全削除
+        effects();
+        panel(c.x, c.y);
+        EXPECT_EQ(state().slotLabels[3], c.typed);
+        EXPECT_EQ(effects(), *c.typed ? std::vector<int>{1} : std::vector<int>{});
+    }
+    panel(115, 148);
+    run("press panel left 110 218");
+    panel(11, 236);
+    EXPECT_EQ(state().slotLabels[3], "ア") << "the page key turns back to katakana";
+}
+
+TEST_F(NameKeyboardTest, TheKeyboardOpensOnKatakanaAgainAndMixesBothPagesInOneName) {
+    panel(115, 148);
+    panel(11, 236);  // A
+    panel(115, 148);
+    panel(11, 236);  // ア
+    EXPECT_EQ(state().slotLabels[3], "Aア");
+    panel(25, 215);  // OK
+    ASSERT_EQ(state().uiMode, mode::kMainMenu);
+    panel(75, 16);  // the caption: rename
+    ASSERT_EQ(state().uiMode, mode::kNameEntry);
+    panel(11, 236);
+    EXPECT_EQ(state().slotLabels[3], "ア");
+}
+
+TEST_F(NameKeyboardTest, ALatinNameComesBackFromTheSlotAndProgressFilesInEitherLanguage) {
+    LanguageGuard guard;
+    panel(115, 148);
+    for (auto [x, y] : {std::pair{11, 236}, {47, 254}, {117, 468}, {83, 254}}) panel(x, y);  // "Ab 1"
+    panel(25, 215);
+    ASSERT_EQ(state().slotLabels[3], "Ab 1");
+    run("press panel left 70 373\npress panel left 70 158");  // save into slot 1
+    ASSERT_EQ(state().slotLabels[0], "Ab 1");
+    const GameState saved = state();
+    EXPECT_FALSE(session().runLine("exit")) << "the run goes on after exit";
+    // ASCII is the same bytes in CP932: the label stands in the progress file as typed.
+    EXPECT_NE(fileText(dir() / "Y0.DAT").find("\"Ab 1\""), std::string::npos);
+
+    TempDir catalogs;
+    ASSERT_TRUE(compileCatalog(catalogs.path(), "en", {{"      自由作成", "Free build"}}));
+    for (const char* lang : {"en", "ja"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_EQ(chooseLanguage(lang, catalogs.path()), lang);
+        ReplaySession again;
+        ASSERT_TRUE(again.start());
+        EXPECT_EQ(again.game().s.slotLabels[0], "Ab 1");
+        ASSERT_TRUE(again.runLine("press panel left 70 90"));  // the title's first slot
+        EXPECT_EQ(again.game().s.slotLabels[3], "Ab 1");
+        EXPECT_EQ(again.game().s.tileMap, saved.tileMap);
+        EXPECT_EQ(again.game().s.funds, saved.funds);
+    }
+}
+
+// ---- The same game in both languages ----
+
+// Every message of the template, translated into a text of its own, so that every text the game draws
+// changes with the language.
+std::vector<std::pair<std::string, std::string>> everyMessageChanged() {
+    const std::string pot = fileText(fs::path(MIRANDEL_SOURCE_DIR) / "po/mirandel.pot");
+    std::vector<std::pair<std::string, std::string>> entries;
+    const std::regex entry(R"re(\nmsgid ((?:"(?:[^"\\]|\\.)*"\n)+))re");
+    const std::regex piece(R"re("((?:[^"\\]|\\.)*)")re");
+    for (auto it = std::sregex_iterator(pot.begin(), pot.end(), entry); it != std::sregex_iterator(); ++it) {
+        std::string id;
+        const std::string block = (*it)[1];
+        for (auto p = std::sregex_iterator(block.begin(), block.end(), piece); p != std::sregex_iterator();
+             ++p)
+            id += (*p)[1];
+        std::string unescaped;
+        for (std::size_t i = 0; i < id.size(); ++i) {
+            if (id[i] == '\\' && i + 1 < id.size()) {
+                ++i;
+                unescaped += id[i] == 'n' ? '\n' : id[i];
+            } else {
+                unescaped += id[i];
+            }
+        }
+        if (unescaped.empty()) continue;
+        const bool pattern = unescaped.find("%s") != std::string::npos;
+        entries.emplace_back(unescaped, "En" + std::to_string(entries.size()) + (pattern ? " %s" : ""));
+    }
+    return entries;
+}
+
+// A game from the title: a park named in both pages' letters, built, met over, traded for a year and a
+// half, saved into two slots, dumped and left.
+constexpr const char* kGameScript = R"(seed 7
+press panel left 70 18
+press panel left 15 240
+press panel left 115 148
+press panel left 11 236
+press panel left 25 215
+set storyProgress 3
+press panel left 75 146
+press panel left 110 195
+press map left 255 405
+press map left 255 435
+press panel left 75 106
+press panel left 70 298
+press panel left 20 171
+press panel left 75 106
+press panel left 75 105
+tick 5
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 111
+press panel left 75 132
+press panel left 70 323
+press panel left 75 106
+press panel left 70 373
+press panel left 70 158
+press panel left 70 373
+press panel left 70 182
+shot window last.png
+dump state.json
+exit
+)";
+
+TEST(SameGameInBothLanguages, TheSamePressesLeaveTheSameStateAndByteIdenticalFiles) {
+    LanguageGuard guard;
+    TempDir catalogs;
+    ASSERT_TRUE(compileCatalog(catalogs.path(), "en", everyMessageChanged()));
+    TempDir ja, en;
+    const fs::path home = fs::current_path();
+    for (auto [lang, dir] : {std::pair<const char*, const TempDir*>{"ja", &ja}, {"en", &en}}) {
+        ASSERT_EQ(chooseLanguage(lang, catalogs.path()), lang);
+        fs::current_path(dir->path());
+        std::ostringstream err;
+        const int code = runReplay(kGameScript, err);
+        fs::current_path(home);
+        ASSERT_EQ(code, 0) << lang << ": " << err.str();
+    }
+    // The dump names the game's folder, which is each run's own.
+    const auto dumped = [](const TempDir& dir) {
+        std::string text = fileText(dir / "state.json");
+        for (std::size_t at; (at = text.find(dir.path().string())) != std::string::npos;)
+            text.replace(at, dir.path().string().size(), "DIR");
+        return text;
+    };
+    EXPECT_EQ(dumped(ja), dumped(en));
+    for (const char* file : {"Y0.DAT", "Y1.DAT", "Y2.DAT"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(fs::exists(ja / file));
+        EXPECT_EQ(fileText(ja / file), fileText(en / file));
+    }
+    EXPECT_NE(fileText(ja / "last.png"), fileText(en / "last.png"))
+        << "the English game was not drawn in English";
+}
+
+// ---- Every English text in its box ----
+
+std::string misfitReport(const std::vector<Misfit>& misfits) {
+    std::string report;
+    for (const Misfit& m : misfits)
+        report += "  \"" + m.msgid + "\" -> \"" + m.text + "\" at x " + std::to_string(m.x) + ", " +
+                  std::to_string(m.points) + " pt, box ends at x " + std::to_string(m.boxRight) + "\n";
+    return report;
+}
+
+class TextFitTest : public GameSessionTest {};
+
+TEST_F(TextFitTest, EveryEnglishEntryFitsItsBoxWhereItIsDrawn) {
+    LanguageGuard guard;
+    if (findCatalog(catalogDir(), "en").empty()) GTEST_SKIP() << "no English catalog built (po/en.po)";
+    ASSERT_EQ(chooseLanguage("en"), "en");
+    ASSERT_TRUE(session().start());
+    FitChecker fit(game());
+    drawEveryText(game());
+    EXPECT_TRUE(fit.misfits().empty()) << "English texts wider than their boxes:\n"
+                                       << misfitReport(fit.misfits());
+    EXPECT_GT(fit.measured().size(), 300u) << "the tour measured too few texts to speak for the catalog";
+}
+
+TEST_F(TextFitTest, AnEntryTooLongForItsBoxIsFoundAtItsDrawingSite) {
+    LanguageGuard guard;
+    TempDir catalogs;
+    ASSERT_TRUE(compileCatalog(catalogs.path(), "en",
+                               {{"      経営会議", "Management meeting of the board"},
+                                {"資金", "Funds"},
+                                {"道路", "A road that is far too long a name"},
+                                {"恐怖の大王が現れた！", "The Great King of Terror appeared over the park!"},
+                                {"< %s年目のランキング >", "< Ranking, year %s >"}}));
+    ASSERT_EQ(chooseLanguage("en", catalogs.path()), "en");
+    ASSERT_TRUE(session().start());
+    FitChecker fit(game());
+    drawEveryText(game());
+    std::set<std::string> misfit;
+    for (const Misfit& m : fit.misfits()) misfit.insert(m.msgid);
+    EXPECT_EQ(misfit, (std::set<std::string>{"      経営会議", "道路", "恐怖の大王が現れた！"}))
+        << misfitReport(fit.misfits());
+    for (const char* fits : {"資金", "< %s年目のランキング >"})
+        EXPECT_TRUE(fit.measured().count(fits)) << fits;
+}
+
+// The tour reaches every message: with a catalog that changes them all, each is measured at least once.
+// The one exception is drawn by the window's program alone, before any game.
+TEST_F(TextFitTest, TheTourDrawsEveryMessageAtItsSite) {
+    LanguageGuard guard;
+    TempDir catalogs;
+    const auto entries = everyMessageChanged();
+    ASSERT_TRUE(compileCatalog(catalogs.path(), "en", entries));
+    ASSERT_EQ(chooseLanguage("en", catalogs.path()), "en");
+    ASSERT_TRUE(session().start());
+    FitChecker fit(game());
+    drawEveryText(game());
+    std::string missing;
+    for (const auto& [id, text] : entries)
+        if (!fit.measured().count(id) && id != "ミランデルはすでに起動しています。")
+            missing += "  \"" + id + "\"\n";
+    EXPECT_EQ(missing, "");
+}
+}  // namespace
+}  // namespace mirandel::testing
