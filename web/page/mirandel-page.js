@@ -91,6 +91,9 @@
       tuneSource = null;
     }
   };
+  // What sounds, for the page's tests: the audio context's state, the tune that plays, the effects started.
+  let effectsStarted = 0;
+  page.sounding = () => ({ context: audio ? audio.state : "none", tune: tuneSource ? tune : null, effects: effectsStarted });
   page.effect = function (path) {
     let bytes;
     try { bytes = FS.readFile(path).slice().buffer; } catch (e) { return; }
@@ -100,6 +103,7 @@
       source.buffer = buffer;
       source.connect(audioContext().destination);
       source.start();
+      ++effectsStarted;
     });
   };
 
@@ -175,7 +179,9 @@
   page.ready = function () {
     page.marks.main = performance.now();
     setTimeout(function () {
+      page.marks.start = performance.now();
       if (!Module._webStart(page.test ? 1 : 0, page.seed)) return;
+      page.marks.started = performance.now();
       page.started = true;
       canvas.focus();
       if (!page.test) setInterval(() => { if (page.timerEnabled && !page.over) Module._webTick(); }, kTimerMs);

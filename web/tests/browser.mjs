@@ -5,7 +5,6 @@ import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
-import zlib from "node:zlib";
 import puppeteer from "puppeteer-core";
 
 const kTypes = {
@@ -13,7 +12,7 @@ const kTypes = {
   ".wasm": "application/wasm", ".data": "application/octet-stream", ".ogg": "audio/ogg",
 };
 
-// Serves dir on a free port of localhost; sent[] records each file with its size gzip-compressed.
+// Serves dir on a free port of localhost, as a plain static server does; sent[] records each file sent.
 export async function servePage(dir) {
   const sent = [];
   const server = http.createServer((req, res) => {
@@ -25,7 +24,7 @@ export async function servePage(dir) {
       return;
     }
     const body = fs.readFileSync(file);
-    sent.push({ file: rel, bytes: body.length, gzip: zlib.gzipSync(body, { level: 9 }).length });
+    sent.push({ file: rel, bytes: body.length });
     res.writeHead(200, { "Content-Type": kTypes[path.extname(file)] || "application/octet-stream" });
     res.end(body);
   });

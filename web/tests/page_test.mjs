@@ -123,13 +123,19 @@ try {
   });
   await page.close();
 
-  // Without the test mode: the browser's own clock and timer drive the game.
-  await check("the page plays on the browser's clock", async () => {
+  // Without the test mode: the browser's own clock and timer drive the game, and sound starts at the first
+  // click: the title's tune, then an effect for the press.
+  await check("the page plays on the browser's clock, with its music and effects from the first click", async () => {
     const { page: live, errors: liveErrors } = await openGame(browser, server.url);
+    assert.equal((await live.evaluate(() => window.mirandel.page.sounding())).effects, 0);
     await press(live, "left", 572, 28);
     const mode = await live.evaluate(() => window.mirandel.state().uiMode);
     assert.notEqual(mode, 0, "自由作成 did not leave the title");
-    await new Promise((r) => setTimeout(r, 400));
+    await live.waitForFunction(() => {
+      const s = window.mirandel.page.sounding();
+      return s.context === "running" && s.tune !== null && s.effects > 0;
+    }, { timeout: 10000 });
+    assert.ok(server.sent.some((f) => f.file.startsWith("music/") && f.file.endsWith(".ogg")), "no tune was fetched");
     assert.deepEqual(liveErrors, []);
     await live.close();
   });

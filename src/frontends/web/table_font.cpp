@@ -1,6 +1,7 @@
-// Reads the glyph table written by glyphgen: "MGLY", version 1, the number of sizes, each size's pixels,
-// ascent and line height (16 bits each), the number of glyphs, then the glyphs (see glyphgen). All numbers
-// little-endian. A bold glyph that is the same as the regular one is not in the table.
+// Reads the glyph table written by glyphgen: "MGLY", version 2, the number of sizes, each size's pixels,
+// ascent and line height (16 bits each), the number of glyphs, their index (16 bytes each: the key's low
+// and high words, the glyph's offset in the table, 0), sorted by key, then the glyphs (see glyphgen). All
+// numbers little-endian. A bold glyph that is the same as the regular one is not in the table.
 #include "frontends/web/table_font.h"
 
 #include <stdexcept>
@@ -53,7 +54,7 @@ std::size_t coverageBytes(int flags, int w, int h) {
 
 TableFont::TableFont(std::string_view table) : table_(table) {
     Reader in(table_);
-    if (in.bytes(4) != "MGLY" || in.u32() != 1) throw std::runtime_error("not a glyph table");
+    if (in.bytes(4) != "MGLY" || in.u32() != 2) throw std::runtime_error("not a glyph table");
     const std::uint32_t sizes = in.u32();
     for (std::uint32_t k = 0; k < sizes; ++k) {
         const int px = in.u16();
@@ -61,26 +62,34 @@ TableFont::TableFont(std::string_view table) : table_(table) {
         m.ascent = in.u16();
         m.lineHeight = in.u16();
     }
-    const std::uint32_t count = in.u32();
-    offsets_.reserve(count);
-    for (std::uint32_t k = 0; k < count; ++k) {
-        const std::size_t at = in.position();
-        const char32_t c = in.u32();
-        const int px = in.u16();
-        const FontWeight weight = in.u8() ? FontWeight::Bold : FontWeight::Regular;
-        const int flags = in.u8();
-        in.bytes(6);
-        const int w = in.u16(), h = in.u16();
-        in.bytes(coverageBytes(flags, w, h));
-        offsets_.emplace(key(c, px, weight), at);
-    }
+    count_ = in.u32();
+    indexAt_ = in.position();
+    in.bytes(16 * count_);
 }
 
 const Glyph* TableFont::find(std::uint64_t k) {
     if (auto it = glyphs_.find(k); it != glyphs_.end()) return &it->second;
-    const auto at = offsets_.find(k);
-    if (at == offsets_.end()) return nullptr;
-    Reader in(std::string_view(table_).substr(at->second));
+    auto word = [this](std::size_t at) {
+        const auto* p = reinterpret_cast<const unsigned char*>(table_.data() + at);
+        return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+               std::uint32_t(p[3]) << 24;
+    };
+    std::size_t lo = 0, hi = count_;
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2, at = indexAt_ + 16 * mid;
+        const std::uint64_t key = std::uint64_t(word(at)) | std::uint64_t(word(at + 4)) << 32;
+        if (key < k) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    if (lo == count_) return nullptr;
+    const std::size_t at = indexAt_ + 16 * lo;
+    if ((std::uint64_t(word(at)) | std::uint64_t(word(at + 4)) << 32) != k) return nullptr;
+    const std::size_t offset = word(at + 8);
+    if (offset >= table_.size()) return nullptr;
+    Reader in(std::string_view(table_).substr(offset));
     in.bytes(7);
     const int flags = in.u8();
     Glyph g;

@@ -24,7 +24,7 @@ class TableFont : public Font {
     int lineHeight(int pixelSize) override;
 
     std::function<void(const std::string&)> missing;
-    std::size_t glyphCount() const { return offsets_.size(); }
+    std::size_t glyphCount() const { return count_; }
 
   private:
     static std::uint64_t key(char32_t c, int pixelSize, FontWeight weight) {
@@ -39,7 +39,7 @@ class TableFont : public Font {
     // The table stays as read; a glyph is taken out of it the first time it is asked for, which spares the
     // page's start the thousands it never draws.
     std::string table_;
-    std::unordered_map<std::uint64_t, std::size_t> offsets_;
+    std::size_t indexAt_ = 0, count_ = 0;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<int, Metrics> sizes_;
     std::unordered_map<std::uint64_t, Glyph> blanks_;

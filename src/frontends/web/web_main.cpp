@@ -54,9 +54,20 @@ struct CallTimes {
 };
 CallTimes lastCall;
 
+// The whole file in one read: the glyph table is a megabyte, which a stream would copy a byte at a time.
 std::string readWhole(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string out;
+    if (std::FILE* f = std::fopen(path, "rb")) {
+        if (std::fseek(f, 0, SEEK_END) == 0) {
+            const long size = std::ftell(f);
+            if (size > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+                out.resize(std::size_t(size));
+                out.resize(std::fread(out.data(), 1, out.size(), f));
+            }
+        }
+        std::fclose(f);
+    }
+    return out;
 }
 
 // After each call the page shows what was drawn, and after a press keeps the player's files if the game

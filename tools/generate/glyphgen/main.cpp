@@ -8,7 +8,8 @@
 //   SOURCE  files whose characters the game can draw: C++ sources (their string literals; those printed at
 //           a size that only short titles use count only for that size), message catalogs (.po), and CP932
 //           data files (.DAT, the sample parks' names)
-// The output format is read by src/frontends/web/table_font.cpp (see there).
+// The output format is read by src/frontends/web/table_font.cpp (see there); it is version 2.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -110,6 +111,10 @@ void putGlyph(std::string& out, char32_t c, int px, FontWeight weight, const Gly
     }
 }
 
+std::uint64_t glyphKey(char32_t c, int px, bool bold) {
+    return std::uint64_t(c) | std::uint64_t(px) << 32 | std::uint64_t(bold) << 48;
+}
+
 bool sameGlyph(const Glyph& a, const Glyph& b) {
     return a.left == b.left && a.top == b.top && a.advance == b.advance && a.w == b.w && a.h == b.h &&
            a.coverage == b.coverage && a.borrowed == b.borrowed;
@@ -147,9 +152,10 @@ int main(int argc, char** argv) {
         for (int scale : scales)
             for (int px : baseSizes) baseOf.try_emplace(px * scale, px);
         std::string body;
+        std::vector<std::pair<std::uint64_t, std::size_t>> index;
         std::uint32_t glyphs = 0;
         std::string header = "MGLY";
-        put32(header, 1);
+        put32(header, 2);
         put32(header, std::uint32_t(baseOf.size()));
         for (const auto& [px, base] : baseOf) {
             put16(header, px);
@@ -162,18 +168,31 @@ int main(int argc, char** argv) {
                 // Copies: the font's cache may move on.
                 const Glyph regular = font->glyph(c, px, FontWeight::Regular);
                 const Glyph bold = font->glyph(c, px, FontWeight::Bold);
+                index.emplace_back(glyphKey(c, px, false), body.size());
                 putGlyph(body, c, px, FontWeight::Regular, regular);
                 ++glyphs;
                 // A bold that is the regular glyph is not stored: the reader falls back to the regular.
                 if (!sameGlyph(regular, bold)) {
+                    index.emplace_back(glyphKey(c, px, true), body.size());
                     putGlyph(body, c, px, FontWeight::Bold, bold);
                     ++glyphs;
                 }
             }
         }
         put32(header, glyphs);
+        // The index, sorted by key (code point | size << 32 | bold << 48): the page finds a glyph by a
+        // binary search of it, without reading the table through at its start.
+        std::sort(index.begin(), index.end());
+        std::string indexText;
+        const std::size_t bodyStart = header.size() + 16 * index.size();
+        for (const auto& [key, offset] : index) {
+            put32(indexText, std::uint32_t(key));
+            put32(indexText, std::uint32_t(key >> 32));
+            put32(indexText, std::uint32_t(bodyStart + offset));
+            put32(indexText, 0);
+        }
         std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-        out << header << body;
+        out << header << indexText << body;
         out.close();
         if (!out) throw std::runtime_error(std::string("cannot write ") + argv[1]);
         std::printf("glyphgen: %u glyphs at %zu sizes, %zu bytes\n", glyphs, baseOf.size(),

@@ -1,0 +1,10 @@
+import { launchBrowser, openGame, servePage } from "./browser.mjs";
+const server = await servePage("/work/wt-web/build-web/page");
+const { browser, close } = await launchBrowser();
+const page0 = await browser.newPage();
+page0.on("console", (m) => console.log(m.text()));
+await page0.goto(server.url);
+await new Promise((r) => setTimeout(r, 3000));
+console.log(JSON.stringify(await page0.evaluate(() => [window.mirandel.page.marks, window.mirandel.page.firstPictureAt])));
+await close();
+server.close();
