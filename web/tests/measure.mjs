@@ -10,6 +10,28 @@ import { launchBrowser, openGame, press, servePage } from "./browser.mjs";
 const pageDir = path.resolve(process.argv[2]);
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
+// CPU time in ms of every thread of every Chromium process of this browser (from the kernel's schedstat):
+// unlike the page's own clock, it does not count the time other programs of a busy machine take.
+function chromiumCpuMs(browser) {
+  const root = browser.process().pid;
+  const pids = [root];
+  for (const pid of fs.readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
+      const ppid = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+      if (pids.includes(ppid) && !pids.includes(Number(pid))) pids.push(Number(pid));
+    } catch (e) { /* gone */ }
+  }
+  let ns = 0;
+  for (const pid of pids) {
+    try {
+      for (const task of fs.readdirSync(`/proc/${pid}/task`))
+        ns += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, "utf8").split(" ")[0]);
+    } catch (e) { /* gone */ }
+  }
+  return ns / 1e6;
+}
+
 function pageFiles(dir) {
   return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
     e.isDirectory() ? pageFiles(path.join(dir, e.name)) : [path.join(dir, e.name)]);
@@ -43,16 +65,20 @@ try {
   const { page: idle } = await openGame(browser, server.url);
   await new Promise((r) => setTimeout(r, 2000));
   const m0 = await idle.metrics();
+  const c0 = chromiumCpuMs(browser);
   await new Promise((r) => setTimeout(r, 10000));
+  const c1 = chromiumCpuMs(browser);
   const m1 = await idle.metrics();
   const busy = (m1.TaskDuration - m0.TaskDuration) / (m1.Timestamp - m0.Timestamp);
-  console.log("At the title: " + (100 * busy).toFixed(2) + " % of a core (the page's main thread, 10 s)");
+  console.log("At the title: " + (100 * busy).toFixed(2) + " % of a core on the page's main thread, " +
+    ((c1 - c0) / 100).toFixed(2) + " % for all of Chromium's processes (10 s)");
   await idle.close();
 
   // Months of a small park, each one press of 営業続行, timed inside the page.
   const { page } = await openGame(browser, server.url + "?test=1&seed=5");
   for (const [x, y] of [[572, 28], [517, 250], [535, 250], [527, 225], [572, 281], [266, 445], [572, 116],
     [572, 156], [612, 205], [266, 415], [572, 116], [572, 117]]) await press(page, "left", x, y);
+  const cpu0 = chromiumCpuMs(browser);
   const months = await page.evaluate(() => {
     const out = [];
     for (let k = 0; k < 10; ++k) {
@@ -62,6 +88,8 @@ try {
     }
     return out;
   });
+  const cpu1 = chromiumCpuMs(browser);
+  console.log("10 months: " + ((cpu1 - cpu0) / 10).toFixed(2) + " ms of Chromium's CPU a month (with the test's own calls)");
   for (const [k, name] of ["the whole press", "the game", "showing the picture"].entries()) {
     const v = months.map((m) => m[k]);
     console.log(`A month (営業続行, ms), ${name}: ` + v.map((t) => t.toFixed(2)).join(" ") + "; median " + median(v).toFixed(2));
