@@ -120,6 +120,8 @@ try {
       assert.deepEqual(after[key], before[key], key);
     }
     assert.equal(after.uiMode, 4);
+    // The slots' names come from the progress file, kept across the reload too.
+    assert.deepEqual(after.slotLabels.slice(0, 3), before.slotLabels.slice(0, 3));
   });
   await page.close();
 

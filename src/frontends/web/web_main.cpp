@@ -9,12 +9,14 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "control/entry_points.h"
 #include "frontends/web/table_font.h"
 #include "frontends/web/web_platform.h"
+#include "save/progress_file.h"
 #include "save/slot_file.h"
 #include "state/scripted_random.h"
 #include "state/state_fields.h"
@@ -70,6 +72,20 @@ std::string readWhole(const char* path) {
     return out;
 }
 
+// The desktop writes the progress (the story's stage, the slots' names) when the game closes; a page may be
+// closed or reloaded without time to store that, so the page writes it whenever a press changed it. The
+// file's own random factor comes from a source of its own, so the game's draws stay as they are.
+void keepProgress(const Game& g) {
+    static std::optional<Progress> written;
+    static WebRandom factors;
+    const Progress now = progressOf(g.s);
+    if (written == now) return;
+    try {
+        if (writeProgressFile(kProgressFileName, now, drawProgressFactor(factors))) written = now;
+    } catch (const std::exception&) {
+    }
+}
+
 // After each call the page shows what was drawn, and after a press keeps the player's files if the game
 // wrote any (the timer never writes them).
 enum class Files { kMayChange, kUnchanged };
@@ -86,7 +102,9 @@ void handle(F f, Files files = Files::kMayChange) {
     const double shown = emscripten_get_now();
     web->frontEnd.show();
     lastCall = {shown - start, emscripten_get_now() - shown};
-    if (files == Files::kMayChange) EM_ASM({ Module.mirandelPage.keepFiles(); });
+    if (files == Files::kUnchanged) return;
+    if (!web->over) keepProgress(*web->game);
+    EM_ASM({ Module.mirandelPage.keepFiles(); });
 }
 
 std::string lastText;
