@@ -14,7 +14,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --build) serve=0 ;;
     --port) port="$2"; shift ;;
-    --native) native="$2"; shift ;;
+    --native) native=$(realpath -m "$2"); shift ;;
     -h|--help) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "tools/web.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -31,10 +31,9 @@ cmake --build "$native" -j"$jobs" --target glyphgen mirandel_game
 
 # The page. Emscripten's JavaScript optimiser finds Debian's acorn only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
-if [ ! -f "$root/build-web/wasm/CMakeCache.txt" ]; then
-  emcmake cmake -S "$root/web" -B "$root/build-web/wasm" -DCMAKE_BUILD_TYPE=Release \
-    -DMIRANDEL_NATIVE_BUILD="$native" -DMIRANDEL_PAGE_DIR="$root/build-web/page" >/dev/null
-fi
+# Configured every time (a few seconds), so that the native folder given last is the one used.
+emcmake cmake -S "$root/web" -B "$root/build-web/wasm" -DCMAKE_BUILD_TYPE=Release \
+  -DMIRANDEL_NATIVE_BUILD="$native" -DMIRANDEL_PAGE_DIR="$root/build-web/page" >/dev/null
 cmake --build "$root/build-web/wasm" -j"$jobs"
 echo "The page is in build-web/page"
 [ "$serve" = 1 ] || exit 0
