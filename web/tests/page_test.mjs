@@ -38,6 +38,7 @@ function replayScript(steps) {
   const lines = [`seed ${seed}`, `rnd ${queued.join(" ")}`];
   steps.forEach((s, k) => {
     if (s === "shot") lines.push(`shot window shot${k}.png`);
+    else if (s[0] === "tick") lines.push(`tick ${s[1]}`);
     else lines.push(`press window ${s[0]} ${s[1]} ${s[2]}`);
   });
   lines.push("dump state.json");
@@ -56,15 +57,19 @@ const { browser, close } = await launchBrowser();
 const testUrl = `${server.url}?test=1&seed=${seed}`;
 try {
   // One run of presses with pictures after the title, the park, the month and the save.
-  const steps = ["shot", ...kFreePlay, "shot", ...kMonth.slice(0, 1), "shot", ...kMonth.slice(1), ...kSave, "shot"];
+  // Ten seconds of the game's timer pass during the month, as in the replay driver.
+  const steps = ["shot", ...kFreePlay, "shot", ...kMonth.slice(0, 1), ["tick", 100], "shot", ...kMonth.slice(1),
+    ...kSave, "shot"];
   const replayDir = runReplay(replay, replayScript(steps));
   const { page, errors } = await openGame(browser, testUrl);
   await page.evaluate((v) => window.mirandel.queueDraws(v), queued);
-  const names = ["the title", "a free park with a road and an attraction", "its first month", "saved into slot 1"];
+  const names = ["the title", "a free park with a road and an attraction", "its first month and ten seconds",
+    "saved into slot 1"];
   let shot = 0;
   for (const [k, s] of steps.entries()) {
     if (s !== "shot") {
-      await press(page, s[0], s[1], s[2]);
+      if (s[0] === "tick") await page.evaluate((n) => window.mirandel.tick(n), s[1]);
+      else await press(page, s[0], s[1], s[2]);
       continue;
     }
     const name = names[shot++];

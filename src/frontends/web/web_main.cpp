@@ -44,7 +44,6 @@ struct WebGame {
     std::unique_ptr<Game> game;
     bool test = false;
     bool over = false;
-    bool timerEnabled = true;
 };
 
 WebGame* web = nullptr;
@@ -160,17 +159,13 @@ EMSCRIPTEN_KEEPALIVE void webTestTick(int n) {
     if (!web || !web->test) return;
     for (int k = 0; k < n && !web->over; ++k) {
         web->testClock.advance(kTickMs);
-        if (web->timerEnabled) handle([](Game& g) { onTimerTick(g); }, Files::kUnchanged);
+        if (web->frontEnd.timerEnabled()) handle([](Game& g) { onTimerTick(g); }, Files::kUnchanged);
     }
 }
 
 // Draws queued ahead of the game's own, as the replay driver's rnd command queues them (test mode only).
 EMSCRIPTEN_KEEPALIVE void webQueueDraw(double r) {
     if (web && web->test && r >= 0 && r < 1) web->testRandom.queue(r);
-}
-
-EMSCRIPTEN_KEEPALIVE void webTimerEnabled(int on) {
-    if (web) web->timerEnabled = on != 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void webHelpKey() {

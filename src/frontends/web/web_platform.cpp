@@ -30,6 +30,7 @@ void WebFrontEnd::show() {
 }
 
 void WebFrontEnd::setTimerEnabled(bool on) {
+    timerEnabled_ = on;
     EM_ASM({ Module.mirandelPage.timerEnabled = !!$0; }, on);
 }
 

@@ -26,11 +26,14 @@ class WebFrontEnd : public FrontEnd {
     void show();
     void pumpEvents() override {}
     void setTimerEnabled(bool on) override;
+    // The game's timer, as the game last set it (it starts enabled, as the window's does).
+    bool timerEnabled() const { return timerEnabled_; }
     void quit() override;
     void reportFault(std::string_view what) override;
 
   private:
     Surfaces* surfaces_ = nullptr;
+    bool timerEnabled_ = true;
     Image frame_{layout::kClientW, layout::kClientH, 0};
     std::vector<std::uint8_t> rgba_ =
         std::vector<std::uint8_t>(std::size_t(layout::kClientW) * layout::kClientH * 4);
