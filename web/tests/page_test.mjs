@@ -130,6 +130,28 @@ try {
   });
   await page.close();
 
+  // A story from the start in a page of its own, against the replay driver: the investor's first words and
+  // the goal banner.
+  await check("a story starts as in the replay driver", async () => {
+    const story = [["left", 577, 52, "ストーリーを初めから"], ["left", 517, 250, "ア"], ["left", 527, 225, "ＯＫ"], "shot",
+      ["left", 572, 54, "the goal banner"], "shot"];
+    const dir = runReplay(replay, replayScript(story));
+    const context = await browser.createIncognitoBrowserContext();
+    const { page: storyPage, errors: storyErrors } = await openGame(context, testUrl);
+    await storyPage.evaluate((v) => window.mirandel.queueDraws(v), queued);
+    for (const [k, s] of story.entries()) {
+      if (s !== "shot") {
+        await press(storyPage, s[0], s[1], s[2]);
+        continue;
+      }
+      const want = await pngPixels(storyPage, path.join(dir, `shot${k}.png`));
+      assert.equal(differingPixels(await canvasPixels(storyPage), want), 0, `picture ${k} differs`);
+    }
+    assert.equal((await storyPage.evaluate(() => window.mirandel.state())).gameMode, 1);
+    assert.deepEqual(storyErrors, []);
+    await context.close();
+  });
+
   // Without the test mode: the browser's own clock and timer drive the game, and sound starts at the first
   // click: the title's tune, then an effect for the press.
   await check("the page plays on the browser's clock, with its music and effects from the first click", async () => {
