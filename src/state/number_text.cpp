@@ -92,14 +92,26 @@ std::string fixedForm(const Shortest& s, float magnitude) {
         std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(magnitude));
         return buf;
     }
-    if (s.exponent < 0) return "0." + std::string(std::size_t(-s.exponent - 1), '0') + s.digits;
-    return s.digits.substr(0, std::size_t(s.exponent + 1)) + "." +
-           s.digits.substr(std::size_t(s.exponent + 1));
+    // Built by appending: GCC 12 warns (-Wrestrict) about a literal + std::string in optimised builds.
+    std::string out;
+    if (s.exponent < 0) {
+        out = "0.";
+        out.append(std::size_t(-s.exponent - 1), '0');
+        out += s.digits;
+        return out;
+    }
+    out.assign(s.digits, 0, std::size_t(s.exponent + 1));
+    out += '.';
+    out.append(s.digits, std::size_t(s.exponent + 1));
+    return out;
 }
 
 std::string scientificForm(const Shortest& s) {
     std::string out(1, s.digits[0]);
-    if (s.digits.size() > 1) out += "." + s.digits.substr(1);
+    if (s.digits.size() > 1) {
+        out += '.';
+        out.append(s.digits, 1);
+    }
     out += s.exponent < 0 ? "e-" : "e+";
     const int e = std::abs(s.exponent);
     if (e < 10) out += '0';
