@@ -78,6 +78,9 @@ try {
   const { page } = await openGame(browser, server.url + "?test=1&seed=5");
   for (const [x, y] of [[572, 28], [517, 250], [535, 250], [527, 225], [572, 281], [266, 445], [572, 116],
     [572, 156], [612, 205], [266, 415], [572, 116], [572, 117]]) await press(page, "left", x, y);
+  // Chromium first runs WebAssembly from a quick baseline compilation and swaps in its optimised code when
+  // its background compilation is done: the months are timed once that has had time to finish.
+  await new Promise((r) => setTimeout(r, 8000));
   const cpu0 = chromiumCpuMs(browser);
   const months = await page.evaluate(() => {
     const out = [];
