@@ -96,9 +96,14 @@ export async function pngPixels(page, file) {
   return out;
 }
 
-// Runs a replay script in a fresh folder; returns the folder.
+// Runs a replay script in a fresh folder; returns the folder, which removeReplayFolders() removes.
+const replayFolders = [];
+export function removeReplayFolders() {
+  for (const dir of replayFolders.splice(0)) fs.rmSync(dir, { recursive: true, force: true });
+}
 export function runReplay(replay, script) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "mirandel-replay-"));
+  replayFolders.push(dir);
   fs.writeFileSync(path.join(dir, "script.txt"), script);
   execFileSync(replay, ["script.txt"], { cwd: dir, stdio: ["ignore", "pipe", "pipe"] });
   return dir;

@@ -5,7 +5,9 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { canvasPixels, launchBrowser, openGame, pngPixels, press, runReplay, servePage } from "./browser.mjs";
+import {
+  canvasPixels, launchBrowser, openGame, pngPixels, press, removeReplayFolders, runReplay, servePage,
+} from "./browser.mjs";
 
 const [pageDir, replay] = process.argv.slice(2).map((p) => path.resolve(p));
 const seed = 27;
@@ -171,6 +173,7 @@ try {
 } finally {
   await close();
   server.close();
+  removeReplayFolders();
 }
 if (failures) {
   console.log(`${failures} check(s) failed`);
