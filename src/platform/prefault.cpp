@@ -8,14 +8,9 @@
 
 namespace mirandel {
 
-namespace {
-
-constexpr std::size_t kSmallest = std::size_t(256) << 10;
-
-}  // namespace
-
 void prefaultForWriting(void* data, std::size_t bytes) {
 #ifdef MADV_POPULATE_WRITE
+    constexpr std::size_t kSmallest = std::size_t(256) << 10;
     if (data == nullptr || bytes < kSmallest) return;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(data);

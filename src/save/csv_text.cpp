@@ -10,6 +10,7 @@
 #include <optional>
 #include <system_error>
 
+#include "state/number_text.h"
 #include "state/text.h"
 
 namespace mirandel {
@@ -113,10 +114,11 @@ std::optional<std::int64_t> scaledInteger(const DecimalText& d, int scale, std::
                !__builtin_add_overflow(magnitude, digit, &magnitude);
     };
     for (std::int64_t k = 0; k < wholeLen; ++k)
-        if (!times10Plus(k < sigLen ? static_cast<unsigned>(sig[k] - '0') : 0u)) return std::nullopt;
+        if (!times10Plus(k < sigLen ? static_cast<unsigned>(sig[std::size_t(k)] - '0') : 0u))
+            return std::nullopt;
     if (wholeLen < sigLen) {
         // The dropped digits decide the rounding: above half, below half, or exactly half (then to even).
-        const int first = wholeLen >= 0 ? sig[wholeLen] - '0' : 0;
+        const int first = wholeLen >= 0 ? sig[std::size_t(wholeLen)] - '0' : 0;
         const bool restNonZero =
             wholeLen < 0 ||
             sig.find_first_not_of('0', static_cast<std::size_t>(wholeLen) + 1) != std::string_view::npos;
@@ -205,15 +207,13 @@ float CsvReader::readFloat() {
     if (!power || *power < -50) return d->negative ? -0.0f : 0.0f;  // below the smallest float
     // Far beyond a float's range the digits need not be converted at all.
     if (*power > 39) fail(ReadError::kOutOfRange, "number too large for a float", at);
-    float f = 0;
-    const auto r = std::from_chars(token.data(), token.data() + token.size(), f, std::chars_format::general);
+    const NumberParse<float> r = parseFloatText(token);
     if (r.ec == std::errc::result_out_of_range) {
         if (*power >= 0) fail(ReadError::kOutOfRange, "number too large for a float", at);
         return d->negative ? -0.0f : 0.0f;
     }
-    if (r.ec != std::errc() || r.ptr != token.data() + token.size())
-        fail(ReadError::kNotANumber, "not a number", at);
-    return f;
+    if (r.ec != std::errc() || r.used != token.size()) fail(ReadError::kNotANumber, "not a number", at);
+    return r.value;
 }
 
 Currency CsvReader::readCurrency() {
@@ -316,9 +316,7 @@ void CsvWriter::real(float v) {
     separate();
     // Fixed notation of the shortest form that reads back as the same float: at most 39 digits before the
     // point and 45 after it.
-    char buf[128];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    out_.append(buf, r.ptr);
+    out_ += floatFixedText(v);
 }
 
 void CsvWriter::currency(Currency v) {

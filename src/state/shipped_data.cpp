@@ -6,9 +6,22 @@
 
 namespace mirandel {
 
+namespace fs = std::filesystem;
+
+#ifdef MIRANDEL_SHIPPED_DIR
+
 namespace {
 
-namespace fs = std::filesystem;
+// The browser page carries its shipped files in one fixed folder of its file system.
+fs::path findShippedDataDir() {
+    return MIRANDEL_SHIPPED_DIR;
+}
+
+}  // namespace
+
+#else
+
+namespace {
 
 // The program does not move while it runs; the music asks for its files every month, so the link is
 // read once.
@@ -48,6 +61,8 @@ fs::path findShippedDataDir() {
 }
 
 }  // namespace
+
+#endif
 
 // Looked for once: the program and the files installed with it stay where they are while it runs, and the
 // music asks for its files every month.

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "state/number_text.h"
 #include "state/text.h"
 
 namespace mirandel {
@@ -86,9 +87,7 @@ void appendJson(std::string& out, float v) {
         out += "null";
         return;
     }
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, end);
+    out += floatShortestText(v);
 }
 
 template <typename T, std::size_t N>
@@ -253,10 +252,10 @@ T parseWhole(const StateField& f, std::string_view text) {
 }
 
 float parseFloat(const StateField& f, std::string_view text) {
-    float v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) outOfRange(f, text, "the range of a float");
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+    const NumberParse<float> r = parseFloatText(text);
+    const float v = r.value;
+    if (r.ec == std::errc::result_out_of_range) outOfRange(f, text, "the range of a float");
+    if (r.ec != std::errc() || r.used != text.size() || !std::isfinite(v))
         notNumber(f, text, "a finite number");
     return v;
 }

@@ -1,10 +1,10 @@
-// Character-level text helpers and the CP932 conversion through iconv.
+// Character-level text helpers and the CP932 conversion through the code page's generated tables.
 #include "state/text.h"
 
-#include <iconv.h>
+#include <algorithm>
+#include <cstdint>
 
-#include <cerrno>
-#include <vector>
+#include "state/cp932_table.h"
 
 namespace mirandel {
 
@@ -75,30 +75,67 @@ std::string numberText(long long n) {
 }
 
 namespace {
-std::string convert(std::string_view in, const char* to, const char* from) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw EncodingError(std::string("no converter from ") + from);
-    std::vector<char> buf(in.size() * 4 + 16);
-    char* src = const_cast<char*>(in.data());
-    std::size_t srcLeft = in.size();
-    char* dst = buf.data();
-    std::size_t dstLeft = buf.size();
-    std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    int err = errno;
-    if (r != static_cast<std::size_t>(-1)) r = iconv(cd, nullptr, nullptr, &dst, &dstLeft);
-    iconv_close(cd);
-    if (r == static_cast<std::size_t>(-1) || srcLeft != 0)
-        throw EncodingError(err == EILSEQ || err == EINVAL ? "text cannot be converted"
-                                                           : "conversion failed");
-    return std::string(buf.data(), buf.size() - dstLeft);
+
+const char* const kCannotConvert = "text cannot be converted";
+
+const cp932::Pair* findPair(const cp932::Pair* table, std::size_t count, std::uint32_t key) {
+    const cp932::Pair* end = table + count;
+    const cp932::Pair* it =
+        std::lower_bound(table, end, key, [](const cp932::Pair& p, std::uint32_t k) { return p.key < k; });
+    return it != end && it->key == key ? it : nullptr;
 }
+
+// The next code point of strict UTF-8 (no overlong forms, no surrogates), as the converter reads it.
+char32_t nextCodePoint(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) throw EncodingError(kCannotConvert);
+    char32_t cp = len == 1 ? b : b & (0x7F >> len);
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) throw EncodingError(kCannotConvert);
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        throw EncodingError(kCannotConvert);
+    i += len;
+    return cp;
+}
+
 }  // namespace
 
 std::string toCp932(std::string_view utf8) {
-    return convert(utf8, "CP932", "UTF-8");
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t cp = nextCodePoint(utf8, i);
+        const cp932::Pair* p = findPair(cp932::kEncode, cp932::kEncodeCount, cp);
+        if (!p) throw EncodingError(kCannotConvert);
+        if (p->value == cp932::kWritesNothing) continue;
+        if (p->value > 0xFF) out += static_cast<char>(p->value >> 8);
+        out += static_cast<char>(p->value & 0xFF);
+    }
+    return out;
 }
+
 std::string fromCp932(std::string_view bytes) {
-    return convert(bytes, "UTF-8", "CP932");
+    std::u32string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const std::int32_t single = cp932::kSingle[b];
+        if (single >= 0) {
+            out += static_cast<char32_t>(single);
+            continue;
+        }
+        if (single == -1 || i + 1 == bytes.size()) throw EncodingError(kCannotConvert);
+        const std::uint32_t code = std::uint32_t(b) << 8 | static_cast<unsigned char>(bytes[++i]);
+        const cp932::Pair* p = findPair(cp932::kPairs, cp932::kPairCount, code);
+        if (!p) throw EncodingError(kCannotConvert);
+        out += static_cast<char32_t>(p->value);
+    }
+    return encodeUtf8(out);
 }
 
 }  // namespace mirandel

@@ -2,8 +2,9 @@
 // reads like 95.2, a rise like 105.2, no change 100.
 #include "ui/monthly_report.h"
 
-#include <charconv>
+#include <algorithm>
 
+#include "state/number_text.h"
 #include "ui/draw.h"
 #include "ui/money_display.h"
 #include "ui/translate.h"
@@ -25,11 +26,10 @@ void printPercent(Surface& p, int y, Currency before, Currency last) {
 std::string monthlyPercentText(Currency before, Currency last) {
     if (before <= Currency()) return {};
     const double q = static_cast<double>(last.raw()) / static_cast<double>(before.raw()) * 100;
-    char buf[32];
     // General notation with 15 significant digits drops trailing zeros: 123.45, 50, 1000.
-    const auto end = std::to_chars(buf, buf + sizeof buf, q, std::chars_format::general, 15).ptr;
+    const std::string text = doubleGeneralText(q, 15);
     const std::size_t keep = last < before ? 4 : 5;
-    return std::string(buf, std::min<std::size_t>(keep, static_cast<std::size_t>(end - buf)));
+    return text.substr(0, std::min(keep, text.size()));
 }
 
 void drawMonthlyReport(Game& g) {

@@ -40,6 +40,9 @@ const std::vector<Layer> kLayers = {
     {"frontends/sdl/",
      {"platform/", "state/", "park/", "story/", "sim/", "save/", "ui/", "screens/", "control/",
       "frontends/common/"}},
+    {"frontends/web/",
+     {"platform/", "state/", "park/", "story/", "sim/", "save/", "ui/", "screens/", "control/",
+      "frontends/common/"}},
 };
 
 // The rules' library links none of these, so no rule may include them.
@@ -73,6 +76,9 @@ std::string fault(const Include& inc) {
         std::find(kRulesFolders.begin(), kRulesFolders.end(), from->folder) != kRulesFolders.end();
     if (inc.angled) {
         if (startsWith(inc.target, "SDL") && from->folder != "frontends/sdl/")
+            return inc.file + " includes <" + inc.target + ">";
+        // Only the browser's front end knows it runs in a browser.
+        if (startsWith(inc.target, "emscripten") && from->folder != "frontends/web/")
             return inc.file + " includes <" + inc.target + ">";
         for (std::string_view lib : kLibrariesAboveTheRules)
             if (rules && startsWith(inc.target, lib)) return inc.file + " includes <" + inc.target + ">";
@@ -140,6 +146,8 @@ TEST(Layers, APlantedUpwardIncludeIsCaughtInEveryFolder) {
         }
         const bool sdl = kLayers[i].folder == "frontends/sdl/";
         EXPECT_EQ(fault({file, "SDL.h", true}).empty(), sdl) << file;
+        const bool web = kLayers[i].folder == "frontends/web/";
+        EXPECT_EQ(fault({file, "emscripten.h", true}).empty(), web) << file;
     }
     EXPECT_FALSE(fault({"sim/planted.cpp", "ft2build.h", true}).empty());
     EXPECT_FALSE(fault({"save/planted.cpp", "png.h", true}).empty());

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Mirandel need, only when some are missing.
-# Usage: tools/build/install-deps.sh [play|test|fuzz]   (test adds the window-test tools and the checkers
-# of the desktop entry, the AppStream listing and the Debian package; fuzz clang and libFuzzer)
+# Usage: tools/build/install-deps.sh [play|test|fuzz|web]   (test adds the window-test tools, the checkers of
+# the desktop entry, the AppStream listing and the Debian package, and the browser build with its test
+# browser; fuzz clang and libFuzzer; web the browser build: Emscripten, FluidSynth and the Ogg encoder)
 set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev
   libpng-dev fonts-ipafont-gothic xfonts-shinonome timgm6mb-soundfont libgtest-dev libgmock-dev libbenchmark-dev)
 test_pkgs=(xvfb xdotool imagemagick python3 desktop-file-utils appstream lintian)
 fuzz_pkgs=(clang libclang-rt-14-dev)
+web_pkgs=(emscripten node-acorn nodejs fluidsynth vorbis-tools python3)
+web_test_pkgs=(chromium)
 
 want=("${build_pkgs[@]}")
-if [ "${1:-play}" = test ]; then want+=("${test_pkgs[@]}"); fi
+if [ "${1:-play}" = test ]; then want+=("${test_pkgs[@]}" "${web_pkgs[@]}" "${web_test_pkgs[@]}"); fi
+if [ "${1:-play}" = web ]; then want+=("${web_pkgs[@]}"); fi
 if [ "${1:-play}" = fuzz ]; then want+=("${fuzz_pkgs[@]}"); fi
 
 # One query for every package: a start on a machine that has them all spends a few milliseconds here.
@@ -24,6 +28,8 @@ for p in "${want[@]}"; do
 done
 # The stand-in 'convert' of some images is not ImageMagick; its 'import' is what the window tests use.
 if [ "${1:-play}" = test ] && ! command -v import >/dev/null 2>&1; then missing+=(imagemagick); fi
+# npm comes with some builds of Node.js that Debian's npm package conflicts with.
+if [ "${1:-play}" = test ] && ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
 
 if [ ${#missing[@]} -eq 0 ]; then exit 0; fi
 echo "Installing: ${missing[*]}"

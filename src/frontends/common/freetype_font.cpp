@@ -4,6 +4,8 @@
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+
+#include "frontends/common/glyph_runs.h"
 #include FT_FREETYPE_H
 #include FT_GZIP_H
 #include FT_SYSTEM_H
@@ -267,23 +269,6 @@ std::optional<BitmapCode> bitmapCode(char32_t c) {
     if (sjis.size() != 2) return std::nullopt;
     return BitmapCode{kFullWidth, jisFromShiftJis(static_cast<unsigned char>(sjis[0]),
                                                   static_cast<unsigned char>(sjis[1]))};
-}
-
-// The stretches of ink along each row of a glyph's coverage.
-void findRuns(Glyph& g) {
-    g.runs.clear();
-    for (int y = 0; y < g.h; ++y) {
-        const std::uint8_t* row = &g.coverage[std::size_t(y) * g.w];
-        for (int x = 0; x < g.w;) {
-            if (row[x] == 0) {
-                ++x;
-                continue;
-            }
-            Glyph::InkRun run{static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(x), 0, true};
-            for (; x < g.w && row[x] != 0; ++x, ++run.length) run.solid = run.solid && row[x] == 255;
-            g.runs.push_back(run);
-        }
-    }
 }
 
 // The rendered glyph in the face's slot as coverage, cropped to its ink: a bitmap face's glyphs fill their

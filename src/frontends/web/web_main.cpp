@@ -1,0 +1,235 @@
+// The browser page's program: builds the game on the page's canvas with the glyph table, the browser's
+// clock and chance (or, in the page's test mode, the replay driver's scripted ones), and answers the page's
+// calls: presses, keys, the 100 ms timer, the exit, and the slot files moved between the page and the disk.
+// The player's files live in /save, which the page keeps in the browser's IndexedDB.
+#include <emscripten.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "control/entry_points.h"
+#include "frontends/web/table_font.h"
+#include "frontends/web/web_platform.h"
+#include "save/progress_file.h"
+#include "save/slot_file.h"
+#include "state/scripted_random.h"
+#include "state/state_fields.h"
+#include "ui/game.h"
+
+namespace {
+
+using namespace mirandel;
+
+constexpr const char* kGameFolder = "/save";
+constexpr const char* kGlyphTable = "/share/mirandel/glyphs.bin";
+constexpr std::uint64_t kTickMs = 100;
+
+// Everything lives as long as the page.
+struct WebGame {
+    WebFrontEnd frontEnd;
+    WebClock browserClock;
+    WebRandom browserRandom;
+    DeterministicClock testClock;
+    ScriptedRandom testRandom{testClock};
+    std::unique_ptr<TableFont> font;
+    std::unique_ptr<WebMusicOutput> musicOutput = std::make_unique<WebMusicOutput>();
+    std::unique_ptr<TimedMusicDevice> music;
+    WebEffects effects;
+    std::unique_ptr<Game> game;
+    bool test = false;
+    bool over = false;
+};
+
+WebGame* web = nullptr;
+
+// How long the last call took in the game and in showing its picture, in milliseconds, for the page's
+// measurements.
+struct CallTimes {
+    double game = 0, show = 0;
+};
+CallTimes lastCall;
+
+// The whole file in one read: the glyph table is a megabyte, which a stream would copy a byte at a time.
+std::string readWhole(const char* path) {
+    std::string out;
+    if (std::FILE* f = std::fopen(path, "rb")) {
+        if (std::fseek(f, 0, SEEK_END) == 0) {
+            const long size = std::ftell(f);
+            if (size > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+                out.resize(std::size_t(size));
+                out.resize(std::fread(out.data(), 1, out.size(), f));
+            }
+        }
+        std::fclose(f);
+    }
+    return out;
+}
+
+// The desktop writes the progress (the story's stage, the slots' names) when the game closes; a page may be
+// closed or reloaded without time to store that, so the page writes it whenever a press changed it. The
+// file's own random factor comes from a source of its own, so the game's draws stay as they are.
+void keepProgress(const Game& g) {
+    static std::optional<Progress> written;
+    static WebRandom factors;
+    const Progress now = progressOf(g.s);
+    if (written == now) return;
+    try {
+        if (writeProgressFile(kProgressFileName, now, drawProgressFactor(factors))) written = now;
+    } catch (const std::exception&) {
+    }
+}
+
+// After each call the page shows what was drawn, and after a press keeps the player's files if the game
+// wrote any (the timer never writes them).
+enum class Files { kMayChange, kUnchanged };
+
+template <typename F>
+void handle(F f, Files files = Files::kMayChange) {
+    if (!web || !web->game || web->over) return;
+    const double start = emscripten_get_now();
+    try {
+        f(*web->game);
+    } catch (const std::exception& e) {
+        web->frontEnd.reportFault(e.what());
+    }
+    const double shown = emscripten_get_now();
+    web->frontEnd.show();
+    lastCall = {shown - start, emscripten_get_now() - shown};
+    if (files == Files::kUnchanged) return;
+    if (!web->over) keepProgress(*web->game);
+    EM_ASM({ Module.mirandelPage.keepFiles(); });
+}
+
+std::string lastText;
+
+}  // namespace
+
+extern "C" {
+
+// Starts the game: test = 1 uses the replay driver's clock and chance, seeded with seed.
+EMSCRIPTEN_KEEPALIVE int webStart(int test, double seed) {
+    web = new WebGame;
+    web->test = test != 0;
+    try {
+        web->font = std::make_unique<TableFont>(readWhole(kGlyphTable));
+    } catch (const std::exception& e) {
+        web->frontEnd.reportFault(e.what());
+        return 0;
+    }
+    web->font->missing = [](const std::string& what) {
+        std::fprintf(stderr, "mirandel: %s\n", what.c_str());
+    };
+    Clock& clock = web->test ? static_cast<Clock&>(web->testClock) : web->browserClock;
+    if (web->test) web->testRandom.seed(static_cast<std::uint64_t>(seed));
+    web->music = std::make_unique<TimedMusicDevice>(*web->musicOutput, clock);
+    Platform pf;
+    pf.frontEnd = &web->frontEnd;
+    pf.font = web->font.get();
+    pf.music = web->music.get();
+    pf.effects = &web->effects;
+    pf.random = web->test ? static_cast<RandomSource*>(&web->testRandom) : &web->browserRandom;
+    pf.clock = &clock;
+    web->game = std::make_unique<Game>(pf);
+    web->frontEnd.attach(web->game->surf);
+    // The game reads and writes the player's files in its working directory, as on the desktop.
+    if (chdir(kGameFolder) != 0) web->frontEnd.reportFault("the folder of the saved games is missing");
+    handle([](Game& g) { startUp(g, kGameFolder); });
+    return 1;
+}
+
+// A press in client pixels: button 0 left, 2 right.
+EMSCRIPTEN_KEEPALIVE void webPress(int button, int x, int y) {
+    handle([&](Game& g) { onWindowPress(g, button == 2 ? MouseButton::Right : MouseButton::Left, x, y); });
+}
+
+// The browser's 100 ms timer.
+EMSCRIPTEN_KEEPALIVE void webTick() {
+    if (web && !web->test) handle([](Game& g) { onTimerTick(g); }, Files::kUnchanged);
+}
+
+// The test mode's ticks: time moves 100 ms a tick whether or not the game's timer runs, as in the replay
+// driver.
+EMSCRIPTEN_KEEPALIVE void webTestTick(int n) {
+    if (!web || !web->test) return;
+    for (int k = 0; k < n && !web->over; ++k) {
+        web->testClock.advance(kTickMs);
+        if (web->frontEnd.timerEnabled()) handle([](Game& g) { onTimerTick(g); }, Files::kUnchanged);
+    }
+}
+
+// Draws queued ahead of the game's own, as the replay driver's rnd command queues them (test mode only).
+EMSCRIPTEN_KEEPALIVE void webQueueDraw(double r) {
+    if (web && web->test && r >= 0 && r < 1) web->testRandom.queue(r);
+}
+
+EMSCRIPTEN_KEEPALIVE void webHelpKey() {
+    handle([](Game& g) { onHelpKey(g); });
+}
+
+// The player's music switch (the M key).
+EMSCRIPTEN_KEEPALIVE int webMusicKey() {
+    if (!web || !web->music) return 0;
+    web->music->setAudible(!web->music->audible());
+    return web->music->audible() ? 1 : 0;
+}
+
+// The page is left: the game's unload.
+EMSCRIPTEN_KEEPALIVE void webExit() {
+    handle([](Game& g) { exitGame(g); });
+    if (web) web->over = true;
+}
+
+EMSCRIPTEN_KEEPALIVE void webOver() {
+    if (web) web->over = true;
+}
+
+// A slot file from the disk for slot 0..2, already in the page's file system at path: put into the slot
+// only when the game can read it. Returns "" when it was put there, else the reason it was refused; the slot
+// keeps its old file either way it fails.
+EMSCRIPTEN_KEEPALIVE const char* webPutSlot(const char* path, int slot) {
+    lastText.clear();
+    const std::string bytes = readWhole(path);
+    const SlotReadResult r = decodeSlotFile(bytes);
+    std::remove(path);
+    if (!r.park) {
+        lastText = "データがありません。 (" + r.failure.describe() + ")";
+        return lastText.c_str();
+    }
+    const std::string file = std::string(kGameFolder) + "/" + slotFileName(slot);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.close();
+    if (!out) lastText = "the slot file could not be written";
+    EM_ASM({ Module.mirandelPage.keepFiles(); });
+    return lastText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double webLastCallGameMs() {
+    return lastCall.game;
+}
+EMSCRIPTEN_KEEPALIVE double webLastCallShowMs() {
+    return lastCall.show;
+}
+
+// The game's state as the replay driver's dump writes it, for the page's tests.
+EMSCRIPTEN_KEEPALIVE const char* webStateJson() {
+    if (!web || !web->game) return "";
+    std::ostringstream out;
+    writeStateJson(web->game->s, out);
+    lastText = out.str();
+    return lastText.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    // The page calls webStart once the player's files are read back from IndexedDB.
+    EM_ASM({ Module.mirandelPage.ready(); });
+    return 0;
+}

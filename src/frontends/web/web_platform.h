@@ -1,0 +1,76 @@
+// The platform services of the browser page: the canvas, the browser's clock and chance, and the music and
+// effects played through the page's Web Audio (web/page/mirandel-page.js). In the page's test mode the
+// clock and chance are the replay driver's, so the page's pictures can be compared with the driver's.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontends/common/timed_music.h"
+#include "platform/platform.h"
+#include "ui/surface.h"
+
+namespace mirandel {
+
+// The canvas: each show copies the part of the client area drawn on since the last one into the page's
+// picture (RGBA), and the page puts that part on the canvas.
+class WebFrontEnd : public FrontEnd {
+  public:
+    void attach(Surfaces& surfaces) { surfaces_ = &surfaces; }
+    // The browser paints the page only between two calls into the game, so a frame the game shows in the
+    // middle of one would never be seen: the canvas takes what was drawn when the call returns (show()).
+    void present() override {}
+    void show();
+    void pumpEvents() override {}
+    void setTimerEnabled(bool on) override;
+    // The game's timer, as the game last set it (it starts enabled, as the window's does).
+    bool timerEnabled() const { return timerEnabled_; }
+    void quit() override;
+    void reportFault(std::string_view what) override;
+
+  private:
+    Surfaces* surfaces_ = nullptr;
+    bool timerEnabled_ = true;
+    Image frame_{layout::kClientW, layout::kClientH, 0};
+    std::vector<std::uint8_t> rgba_ =
+        std::vector<std::uint8_t>(std::size_t(layout::kClientW) * layout::kClientH * 4);
+};
+
+// The browser's clock in milliseconds since the page started.
+class WebClock : public Clock {
+  public:
+    std::uint64_t millis() override;
+};
+
+// Uniform doubles in [0, 1) from a 64-bit Mersenne Twister seeded from the clock and the browser's own
+// random numbers.
+class WebRandom : public RandomSource {
+  public:
+    WebRandom() { reseedFromClock(); }
+    double next() override { return static_cast<double>(gen_() >> 11) * 0x1.0p-53; }
+    void reseedFromClock() override;
+
+  private:
+    std::mt19937_64 gen_;
+};
+
+// The tunes, rendered to Ogg Vorbis at build time, sounded by the page; the device times them from their
+// MIDI files as the window's does.
+class WebMusicOutput : public MusicOutput {
+  public:
+    bool load(const std::string& file) override;
+    void unload() override;
+    void start() override;
+    void halt() override;
+};
+
+class WebEffects : public EffectPlayer {
+  public:
+    // The page cannot wait for a sound to end: the closing sound plays on as the page closes the game.
+    void play(int soundId, const std::string& path, bool wait) override;
+};
+
+}  // namespace mirandel

@@ -1,0 +1,110 @@
+// What the page's tests and measurements share: a static server for the built page (counting what it
+// sends), headless Chromium through puppeteer-core, and the native replay driver for the reference pictures.
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const kTypes = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+  ".wasm": "application/wasm", ".data": "application/octet-stream", ".ogg": "audio/ogg",
+};
+
+// Serves dir on a free port of localhost, as a plain static server does; sent[] records each file sent.
+export async function servePage(dir) {
+  const sent = [];
+  const server = http.createServer((req, res) => {
+    const rel = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
+    const file = path.join(dir, rel);
+    if (!file.startsWith(dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    const body = fs.readFileSync(file);
+    sent.push({ file: rel, bytes: body.length });
+    res.writeHead(200, { "Content-Type": kTypes[path.extname(file)] || "application/octet-stream" });
+    res.end(body);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, sent, close: () => server.close() };
+}
+
+// Debian's Chromium, headless, with a fresh profile.
+export async function launchBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "mirandel-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: "new",
+    userDataDir: profile,
+    args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
+      "--disable-sync", "--no-first-run", "--autoplay-policy=no-user-gesture-required", "--window-size=1400,1100"],
+  });
+  const close = async () => {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, close };
+}
+
+// Opens the page and waits until the game has drawn its title.
+export async function openGame(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1400, height: 1100 });
+  const errors = [];
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction(() => window.mirandel && window.mirandel.page.started && window.mirandel.page.firstPictureAt > 0,
+    { timeout: 20000 });
+  return { page, errors };
+}
+
+// A press on the canvas where client pixel (x, y) is shown, through the browser's real mouse.
+export async function press(page, button, x, y) {
+  const box = await (await page.$("#screen")).boundingBox();
+  const scale = box.width / 665;
+  await page.mouse.click(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale, { button });
+}
+
+// The canvas as 0x00RRGGBB numbers.
+export async function canvasPixels(page) {
+  const rgba = await page.evaluate(() => window.mirandel.picture());
+  const out = new Uint32Array(rgba.length / 4);
+  for (let i = 0; i < out.length; ++i) out[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+  return out;
+}
+
+// A PNG decoded by the browser itself, as 0x00RRGGBB numbers.
+export async function pngPixels(page, file) {
+  const b64 = fs.readFileSync(file).toString("base64");
+  const rgba = await page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + data;
+    await image.decode();
+    const c = document.createElement("canvas");
+    c.width = image.width;
+    c.height = image.height;
+    const g = c.getContext("2d");
+    g.drawImage(image, 0, 0);
+    return Array.from(g.getImageData(0, 0, c.width, c.height).data);
+  }, b64);
+  const out = new Uint32Array(rgba.length / 4);
+  for (let i = 0; i < out.length; ++i) out[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+  return out;
+}
+
+// Runs a replay script in a fresh folder; returns the folder, which removeReplayFolders() removes.
+const replayFolders = [];
+export function removeReplayFolders() {
+  for (const dir of replayFolders.splice(0)) fs.rmSync(dir, { recursive: true, force: true });
+}
+export function runReplay(replay, script) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "mirandel-replay-"));
+  replayFolders.push(dir);
+  fs.writeFileSync(path.join(dir, "script.txt"), script);
+  execFileSync(replay, ["script.txt"], { cwd: dir, stdio: ["ignore", "pipe", "pipe"] });
+  return dir;
+}

@@ -1,0 +1,27 @@
+// The pictures of docs/screens/web: the page in headless Chromium at the title, with a small park, and
+// trading its first month. Usage: node screens.mjs PAGE-DIR OUTPUT-DIR
+import fs from "node:fs";
+import path from "node:path";
+import { launchBrowser, openGame, press, servePage } from "./browser.mjs";
+
+const [pageDir, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
+fs.mkdirSync(outDir, { recursive: true });
+const server = await servePage(pageDir);
+const { browser, close } = await launchBrowser();
+try {
+  const { page } = await openGame(browser, server.url + "?test=1&seed=3");
+  await page.setViewport({ width: 1400, height: 1100 });
+  const shoot = (name) => page.screenshot({ path: path.join(outDir, name), clip: { x: 0, y: 0, width: 1400, height: 1100 } });
+  await shoot("title.png");
+  for (const [b, x, y] of [["left", 572, 28], ["left", 517, 250], ["left", 535, 250], ["left", 527, 225],
+    ["left", 572, 281], ["left", 266, 445], ["left", 266, 475], ["left", 236, 445], ["left", 296, 445],
+    ["left", 572, 116], ["left", 572, 156], ["left", 612, 205], ["left", 266, 415], ["left", 572, 116]]) {
+    await press(page, b, x, y);
+  }
+  await shoot("park.png");
+  await press(page, "left", 572, 117);
+  await shoot("trading.png");
+} finally {
+  await close();
+  server.close();
+}
