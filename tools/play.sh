@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # built first.
 game="$root/build/mirandel"
 if [ ! -x "$game" ] || [ -n "$(find "$root/src" "$root/assets" "$root/tools/build/embed.cmake" "$root/tools/build/sheetpixels" \
-  "$root/CMakeLists.txt" -newer "$game" -print -quit)" ]; then
+  "$root/po" "$root/CMakeLists.txt" -newer "$game" -print -quit)" ]; then
   "$root/tools/build.sh" -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF -DMIRANDEL_WERROR=OFF
 fi
 exec "$game" "$@"
