@@ -57,6 +57,8 @@ constexpr const char* kFamilies[] = {"IPAPGothic", "IPAexGothic", "IPAGothic"};
 // fontconfig, which is asked when that file is missing or holds another family, and always when the player
 // has pointed fontconfig at a configuration of their own.
 constexpr const char* kFirstFamilyFile = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
+// The same package's fixed-pitch face, for the half-width letters of the small text drawn at a window scale.
+constexpr const char* kFixedPitchFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
 bool ownFontconfigSetup() {
     return std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH");
@@ -749,10 +751,35 @@ class JapaneseFont : public Font {
             g = std::move(grown);
             return;
         }
-        setOutlineSize(pixelSize);
-        if (FT_Load_Char(outline_.get(), c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0)
-            takeBitmap(outline_->glyph, g);
+        // The half-width faces are fixed-pitch, the proportional outline face is not: its narrow letters sat
+        // at the start of their cells ("play" read "pl ay") and its wide ones ran into the next. The family's
+        // fixed-pitch face draws them for a half-width cell, centred in the cell the 1x layout gives them.
+        const bool halfWidth = isHalfWidthCell(c);
+        FT_Face face = halfWidth ? fixedPitchFace() : outline_.get();
+        if (face == outline_.get())
+            setOutlineSize(pixelSize);
+        else
+            FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+        if (FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) takeBitmap(face->glyph, g);
+        if (halfWidth) {
+            const int cell = glyph(c, kSmallPixels, FontWeight::Regular).advance * (pixelSize / kSmallPixels);
+            g.left = (cell - g.w) / 2;
+            g.advance = cell;
+        }
     }
+
+    // Opened the first time a window scale asks for it, so that start-up never pays for it; the outline
+    // face stands in where the family's fixed-pitch file is missing.
+    FT_Face fixedPitchFace() {
+        if (!fixedTried_) {
+            fixedTried_ = true;
+            FT_Face f = nullptr;
+            if (FT_New_Face(lib_.get(), kFixedPitchFile, 0, &f) == 0) fixed_.reset(f);
+        }
+        return fixed_ ? fixed_.get() : outline_.get();
+    }
+
+    static bool isHalfWidthCell(char32_t c) { return (c > U' ' && c < 0x7F) || (c >= 0xFF61 && c <= 0xFF9F); }
 
     void setOutlineSize(int px) {
         if (px == outlineSize_) return;
@@ -765,6 +792,8 @@ class JapaneseFont : public Font {
     std::unique_ptr<BitmapFaces> bitmap_;
     FacePtr outline_;
     int outlineSize_ = 0;
+    FacePtr fixed_;
+    bool fixedTried_ = false;
     std::unordered_map<std::uint64_t, Glyph> cache_;
     struct Recent {
         std::uint64_t key = 0;
