@@ -1,15 +1,27 @@
-// Translation through the C library's gettext, in the game's own domain. Which catalog answers is chosen by
-// the front end at start (frontends/common/language.h); without that, no catalog is bound and every text
-// is its Japanese self.
+// Translation through the C library's gettext, in the game's own domain, or through a catalog the game read
+// itself where the C library has no gettext (MIRANDEL_OWN_CATALOG, the browser page). Which catalog answers
+// is chosen by the front end at start (frontends/common/language.h); without that, no catalog is bound and
+// every text is its Japanese self.
 #include "ui/translate.h"
 
+#ifndef MIRANDEL_OWN_CATALOG
 #include <libintl.h>
+#endif
+
+#include <utility>
+
+#include "ui/message_catalog.h"
 
 namespace mirandel {
 
 namespace {
 TranslationWatcher* translationWatcher = nullptr;
+std::shared_ptr<const MessageCatalog> ownCatalog;
 }  // namespace
+
+void useMessageCatalog(std::shared_ptr<const MessageCatalog> catalog) {
+    ownCatalog = std::move(catalog);
+}
 
 void watchTranslations(TranslationWatcher* watcher) {
     translationWatcher = watcher;
@@ -18,8 +30,14 @@ void watchTranslations(TranslationWatcher* watcher) {
 std::string tr(std::string_view msgid) {
     std::string text(msgid);
     if (text.empty()) return text;  // "" would answer with the catalog's header
-    const char* answer = dgettext(kTextDomain, text.c_str());
-    if (answer != text.c_str()) text = answer;
+    if (ownCatalog != nullptr) {
+        if (const std::optional<std::string_view> answer = ownCatalog->find(msgid)) text = *answer;
+    } else {
+#ifndef MIRANDEL_OWN_CATALOG
+        const char* answer = dgettext(kTextDomain, text.c_str());
+        if (answer != text.c_str()) text = answer;
+#endif
+    }
     if (translationWatcher != nullptr) translationWatcher->translated(msgid, text);
     return text;
 }

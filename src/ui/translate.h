@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ inline constexpr const char* kTextDomain = "mirandel";
 
 // The text in the chosen language, or the text itself when the catalog has no translation for it.
 std::string tr(std::string_view msgid);
+
+class MessageCatalog;
+
+// Makes tr() answer from this catalog, read by the game itself (the browser page, whose C library has no
+// gettext); nullptr goes back to gettext, or to the Japanese where there is none.
+void useMessageCatalog(std::shared_ptr<const MessageCatalog> catalog);
 
 // A whole translated sentence with pieces put in: each "%s" of the translated pattern takes the next piece,
 // "%%" is a percent sign. The pattern is translated as one unit, so a language may move the pieces.

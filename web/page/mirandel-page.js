@@ -14,6 +14,9 @@
   const page = {
     test: params.get("test") === "1",
     seed: Number(params.get("seed") || 0),
+    // The languages wanted, in order: the address's ?lang=en|ja, else the browser's own list. The game shows
+    // the first that is Japanese or has a catalog, else Japanese.
+    languages: params.get("lang") ? [params.get("lang")] : Array.from(navigator.languages || [navigator.language || ""]),
     timerEnabled: true,
     started: false,
     over: false,
@@ -180,7 +183,8 @@
     page.marks.main = performance.now();
     setTimeout(function () {
       page.marks.start = performance.now();
-      if (!Module._webStart(page.test ? 1 : 0, page.seed)) return;
+      if (!Module.ccall("webStart", "number", ["number", "number", "string"],
+        [page.test ? 1 : 0, page.seed, page.languages.join(":")])) return;
       page.marks.started = performance.now();
       page.started = true;
       canvas.focus();

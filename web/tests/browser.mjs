@@ -49,10 +49,15 @@ export async function launchBrowser() {
   return { browser, close };
 }
 
-// Opens the page and waits until the game has drawn its title.
-export async function openGame(browser, url) {
+// Opens the page and waits until the game has drawn its title. The browser's languages are those given
+// (Japanese unless told), whatever the machine's are, so that the page's own choice is what is tested.
+export async function openGame(browser, url, languages = ["ja"]) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1400, height: 1100 });
+  await page.evaluateOnNewDocument((list) => {
+    Object.defineProperty(navigator, "languages", { get: () => list });
+    Object.defineProperty(navigator, "language", { get: () => list[0] });
+  }, languages);
   const errors = [];
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   page.on("pageerror", (e) => errors.push(String(e)));
@@ -101,10 +106,11 @@ const replayFolders = [];
 export function removeReplayFolders() {
   for (const dir of replayFolders.splice(0)) fs.rmSync(dir, { recursive: true, force: true });
 }
-export function runReplay(replay, script) {
+// options go before the script (--lang en).
+export function runReplay(replay, script, options = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "mirandel-replay-"));
   replayFolders.push(dir);
   fs.writeFileSync(path.join(dir, "script.txt"), script);
-  execFileSync(replay, ["script.txt"], { cwd: dir, stdio: ["ignore", "pipe", "pipe"] });
+  execFileSync(replay, [...options, "script.txt"], { cwd: dir, stdio: ["ignore", "pipe", "pipe"] });
   return dir;
 }

@@ -154,6 +154,40 @@ try {
     await context.close();
   });
 
+  // In English: the title and the story's first words as the replay driver draws them with --lang en, chosen
+  // by the address's ?lang=en over a Japanese browser, or by an English-first browser; a browser whose
+  // languages have no catalog is Japanese, as is ?lang=ja over an English browser.
+  await check("in English the title and the story's first words equal the replay driver's --lang en", async () => {
+    const story = ["shot", ["left", 577, 52, "the story from the start"], ["left", 517, 250, "a letter"],
+      ["left", 527, 225, "OK"], "shot"];
+    const english = runReplay(replay, replayScript(story), ["--lang", "en"]);
+    const japanese = runReplay(replay, replayScript(["shot"]));
+    assert.notDeepEqual(fs.readFileSync(path.join(english, "shot0.png")), fs.readFileSync(path.join(japanese, "shot0.png")),
+      "the replay driver's English title is its Japanese one");
+    const cases = [
+      { url: `${testUrl}&lang=en`, languages: ["ja"], want: english, steps: story },
+      { url: testUrl, languages: ["en-US", "en"], want: english, steps: story },
+      { url: testUrl, languages: ["fr-FR", "de"], want: japanese, steps: ["shot"] },
+      { url: `${testUrl}&lang=ja`, languages: ["en-GB"], want: japanese, steps: ["shot"] },
+    ];
+    for (const c of cases) {
+      const context = await browser.createIncognitoBrowserContext();
+      const { page: p, errors: pageErrors } = await openGame(context, c.url, c.languages);
+      await p.evaluate((v) => window.mirandel.queueDraws(v), queued);
+      for (const [k, s] of c.steps.entries()) {
+        if (s !== "shot") {
+          await press(p, s[0], s[1], s[2]);
+          continue;
+        }
+        const want = await pngPixels(p, path.join(c.want, `shot${k}.png`));
+        assert.equal(differingPixels(await canvasPixels(p), want), 0,
+          `${c.url} in a ${c.languages.join(",")} browser: picture ${k} differs`);
+      }
+      assert.deepEqual(pageErrors, [], c.url);
+      await context.close();
+    }
+  });
+
   // Without the test mode: the browser's own clock and timer drive the game, and sound starts at the first
   // click: the title's tune, then an effect for the press.
   await check("the page plays on the browser's clock, with its music and effects from the first click", async () => {

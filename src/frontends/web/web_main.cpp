@@ -15,6 +15,7 @@
 
 #include "control/entry_points.h"
 #include "frontends/web/table_font.h"
+#include "frontends/web/web_language.h"
 #include "frontends/web/web_platform.h"
 #include "save/progress_file.h"
 #include "save/slot_file.h"
@@ -28,6 +29,7 @@ using namespace mirandel;
 
 constexpr const char* kGameFolder = "/save";
 constexpr const char* kGlyphTable = "/share/mirandel/glyphs.bin";
+constexpr const char* kCatalogDir = "/share/mirandel/locale";
 constexpr std::uint64_t kTickMs = 100;
 
 // Everything lives as long as the page.
@@ -112,9 +114,11 @@ std::string lastText;
 
 extern "C" {
 
-// Starts the game: test = 1 uses the replay driver's clock and chance, seeded with seed.
-EMSCRIPTEN_KEEPALIVE int webStart(int test, double seed) {
+// Starts the game: test = 1 uses the replay driver's clock and chance, seeded with seed; languages is the
+// page's colon-separated list of the languages wanted, the first with a catalog (or Japanese) shown.
+EMSCRIPTEN_KEEPALIVE int webStart(int test, double seed, const char* languages) {
     web = new WebGame;
+    chooseWebLanguage(languages == nullptr ? "" : languages, kCatalogDir);
     web->test = test != 0;
     try {
         web->font = std::make_unique<TableFont>(readWhole(kGlyphTable));

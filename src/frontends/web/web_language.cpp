@@ -1,0 +1,77 @@
+// Choosing the page's language and reading its catalog with the game's own reader: the browser's C library
+// has no gettext.
+#include "frontends/web/web_language.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/message_catalog.h"
+#include "ui/translate.h"
+
+namespace mirandel {
+
+namespace {
+
+// A catalog is a few hundred kilobytes; anything much larger is not one of ours.
+constexpr long kMaxCatalogBytes = 16L << 20;
+
+std::string readCatalogFile(const std::string& path) {
+    std::string out;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        if (std::fseek(f, 0, SEEK_END) == 0) {
+            const long size = std::ftell(f);
+            if (size > 0 && size <= kMaxCatalogBytes && std::fseek(f, 0, SEEK_SET) == 0) {
+                out.resize(static_cast<std::size_t>(size));
+                out.resize(std::fread(out.data(), 1, out.size(), f));
+            }
+        }
+        std::fclose(f);
+    }
+    return out;
+}
+
+// "en-US" as the folder names it, "en_US"; empty when the tag holds anything but letters, digits and one
+// separator, so that no tag can name a path.
+std::string folderName(std::string_view tag) {
+    std::string out;
+    for (char c : tag) {
+        if (c >= 'A' && c <= 'Z' && out.find('_') == std::string::npos) c = static_cast<char>(c - 'A' + 'a');
+        if (c == '-') c = '_';
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!plain || out.size() >= 16) return {};
+        out += c;
+    }
+    return out.size() >= 2 ? out : std::string();
+}
+
+}  // namespace
+
+std::string chooseWebLanguage(std::string_view wanted, const std::string& catalogDir) {
+    std::size_t from = 0;
+    while (from < wanted.size()) {
+        const std::size_t colon = std::min(wanted.find(':', from), wanted.size());
+        const std::string name = folderName(wanted.substr(from, colon - from));
+        from = colon + 1;
+        if (name.empty()) continue;
+        // As given (en_US), then the bare language (en), as gettext tries them.
+        std::vector<std::string> tries{name};
+        if (const std::size_t under = name.find('_'); under != std::string::npos)
+            tries.push_back(name.substr(0, under));
+        if (tries.back() == "ja") break;  // the game's own language needs no catalog
+        for (const std::string& t : tries) {
+            std::optional<MessageCatalog> catalog = MessageCatalog::parse(
+                readCatalogFile(catalogDir + "/" + t + "/LC_MESSAGES/" + kTextDomain + ".mo"));
+            if (!catalog || catalog->size() == 0) continue;
+            useMessageCatalog(std::make_shared<const MessageCatalog>(std::move(*catalog)));
+            return t;
+        }
+    }
+    useMessageCatalog(nullptr);
+    return "ja";
+}
+
+}  // namespace mirandel

@@ -1,0 +1,43 @@
+// A compiled message catalog (GNU .mo) read by the game itself, for the builds whose C library has no
+// gettext (the browser page). The desktop keeps gettext; this reader answers the same questions from the
+// same file, and takes nothing in the file on trust: a damaged catalog is refused whole, so the game shows
+// its Japanese instead of a crash or half a translation.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirandel {
+
+class MessageCatalog {
+  public:
+    // The catalog in a .mo file's bytes (either byte order); nothing when the magic number or the revision
+    // is wrong, or a table or a string (with its terminating NUL) does not lie inside the file.
+    static std::optional<MessageCatalog> parse(std::string bytes);
+
+    // The translation of msgid; nothing when the catalog has none. The header (msgid "") and empty
+    // translations are none, as in gettext.
+    std::optional<std::string_view> find(std::string_view msgid) const;
+
+    // How many translations the catalog holds.
+    std::size_t size() const { return entries.size(); }
+
+  private:
+    // A string as an offset and length into the file's bytes: views would not survive a move of the
+    // catalog when the bytes are few.
+    struct Span {
+        std::uint32_t offset = 0, length = 0;
+    };
+    struct Entry {
+        Span original, translation;
+    };
+    std::string_view text(Span s) const { return std::string_view(bytes).substr(s.offset, s.length); }
+
+    std::string bytes;
+    std::vector<Entry> entries;  // sorted by the original text, for a binary search
+};
+
+}  // namespace mirandel
