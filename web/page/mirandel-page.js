@@ -25,6 +25,37 @@
     marks: { script: performance.now() },
   };
 
+  // The page's own words around the canvas, in the language the game is drawn in: the first of the wanted
+  // languages that is Japanese or has the game's catalog (English), else Japanese, as the game chooses.
+  const kPageTexts = {
+    ja: {
+      slot: "スロット", download: "ファイルに保存", upload: "ファイルから入れる", musicOn: "音楽 オン",
+      musicOff: "音楽 オフ", over: "ゲームは終了しました。ページを読み込み直すと、また遊べます。",
+      noPark: (k) => "スロット" + k + "にはデータがありません。",
+      put: (k) => "スロット" + k + "に入れました。ＬＯＡＤで読み込めます。",
+    },
+    en: {
+      slot: "Slot", download: "Save to file", upload: "Load from file", musicOn: "Music on",
+      musicOff: "Music off", over: "The game has ended. Reload the page to play again.",
+      noPark: (k) => "Slot " + k + " holds no park.",
+      put: (k) => "The park is in slot " + k + ". Open it with LOAD.",
+    },
+  };
+  function pageLanguage(wanted) {
+    for (const tag of wanted) {
+      const primary = String(tag).toLowerCase().split(/[-_]/)[0];
+      if (primary in kPageTexts) return primary;
+    }
+    return "ja";
+  }
+  const words = kPageTexts[pageLanguage(page.languages)];
+  document.documentElement.lang = pageLanguage(page.languages);
+  document.getElementById("slotLabel").textContent = words.slot + " ";
+  document.getElementById("download").textContent = words.download;
+  document.getElementById("upload").textContent = words.upload;
+  document.getElementById("music").textContent = words.musicOn;
+  document.getElementById("over").textContent = words.over;
+
   // The largest whole scale at which the game and the buttons below it fit the window.
   function fitScale() {
     const room = Math.min(innerWidth / kClientW, (innerHeight - 60) / kClientH);
@@ -148,7 +179,7 @@
   const musicButton = document.getElementById("music");
   function toggleMusic() {
     tuneAudible = Module._webMusicKey() === 1;
-    musicButton.textContent = tuneAudible ? "音楽 オン" : "音楽 オフ";
+    musicButton.textContent = tuneAudible ? words.musicOn : words.musicOff;
     canvas.focus();
   }
   musicButton.addEventListener("click", toggleMusic);
@@ -157,7 +188,7 @@
   const slot = () => Number(document.getElementById("slot").value);
   document.getElementById("download").addEventListener("click", function () {
     const name = "Y" + slot() + ".DAT", path = "/save/" + name;
-    if (!FS.analyzePath(path).exists) { message.textContent = "スロット" + slot() + "にはデータがありません。"; return; }
+    if (!FS.analyzePath(path).exists) { message.textContent = words.noPark(slot()); return; }
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([FS.readFile(path)], { type: "application/octet-stream" }));
     link.download = name;
@@ -176,7 +207,7 @@
     FS.writeFile("/tmp/upload.DAT", bytes);
     const refused = Module.ccall("webPutSlot", "string", ["string", "number"], ["/tmp/upload.DAT", k - 1]);
     await page.filesKept();
-    return refused ? refused : "スロット" + k + "に入れました。ＬＯＡＤで読み込めます。";
+    return refused ? refused : words.put(k);
   };
 
   page.ready = function () {

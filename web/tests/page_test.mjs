@@ -165,10 +165,10 @@ try {
     assert.notDeepEqual(fs.readFileSync(path.join(english, "shot0.png")), fs.readFileSync(path.join(japanese, "shot0.png")),
       "the replay driver's English title is its Japanese one");
     const cases = [
-      { url: `${testUrl}&lang=en`, languages: ["ja"], want: english, steps: story },
-      { url: testUrl, languages: ["en-US", "en"], want: english, steps: story },
-      { url: testUrl, languages: ["fr-FR", "de"], want: japanese, steps: ["shot"] },
-      { url: `${testUrl}&lang=ja`, languages: ["en-GB"], want: japanese, steps: ["shot"] },
+      { url: `${testUrl}&lang=en`, languages: ["ja"], want: english, steps: story, button: "Save to file" },
+      { url: testUrl, languages: ["en-US", "en"], want: english, steps: story, button: "Save to file" },
+      { url: testUrl, languages: ["fr-FR", "de"], want: japanese, steps: ["shot"], button: "ファイルに保存" },
+      { url: `${testUrl}&lang=ja`, languages: ["en-GB"], want: japanese, steps: ["shot"], button: "ファイルに保存" },
     ];
     for (const c of cases) {
       const context = await browser.createIncognitoBrowserContext();
@@ -183,6 +183,8 @@ try {
         assert.equal(differingPixels(await canvasPixels(p), want), 0,
           `${c.url} in a ${c.languages.join(",")} browser: picture ${k} differs`);
       }
+      // The page's own buttons speak the game's language.
+      assert.equal(await p.evaluate(() => document.getElementById("download").textContent), c.button, c.url);
       assert.deepEqual(pageErrors, [], c.url);
       await context.close();
     }
