@@ -129,9 +129,13 @@
   let effectsStarted = 0;
   page.sounding = () => ({ context: audio ? audio.state : "none", tune: tuneSource ? tune : null, effects: effectsStarted });
   page.effect = function (path) {
-    let bytes;
-    try { bytes = FS.readFile(path).slice().buffer; } catch (e) { return; }
-    decodeBytes(path, bytes).then((buffer) => {
+    // The file is read only until its sound is decoded.
+    if (!decoded.has(path)) {
+      let bytes;
+      try { bytes = FS.readFile(path).slice().buffer; } catch (e) { return; }
+      decodeBytes(path, bytes);
+    }
+    decoded.get(path).then((buffer) => {
       if (!buffer) return;
       const source = audioContext().createBufferSource();
       source.buffer = buffer;

@@ -76,7 +76,11 @@ void WebMusicOutput::halt() {
 }
 
 void WebEffects::play(int /*soundId*/, const std::string& path, bool /*wait*/) {
-    const std::string file = findMediaFileOrShipped(path);
+    // The page's media files are the shipped ones and never change while it runs, and each look into its
+    // file system is a call out to the page's script: a sound's file is found once.
+    auto [it, fresh] = files_.try_emplace(path);
+    if (fresh) it->second = findMediaFileOrShipped(path);
+    const std::string& file = it->second;
     if (file.empty()) return;
     EM_ASM({ Module.mirandelPage.effect(UTF8ToString($0)); }, file.c_str());
 }

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "frontends/common/timed_music.h"
@@ -71,6 +72,10 @@ class WebEffects : public EffectPlayer {
   public:
     // The page cannot wait for a sound to end: the closing sound plays on as the page closes the game.
     void play(int soundId, const std::string& path, bool wait) override;
+
+  private:
+    // Each sound's file as found, by the path the game asked for ("" when there is none).
+    std::unordered_map<std::string, std::string> files_;
 };
 
 }  // namespace mirandel
