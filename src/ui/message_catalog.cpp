@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "save/file_io.h"
+
 namespace mirandel {
 
 namespace {
@@ -24,6 +26,12 @@ std::uint32_t word(std::string_view b, std::uint64_t at, bool swapped) {
 }
 
 }  // namespace
+
+std::optional<MessageCatalog> MessageCatalog::load(const std::filesystem::path& file) {
+    FileBytes read = readSmallFile(file, kMaxBytes);
+    if (read.error != ReadError::kNone) return std::nullopt;
+    return parse(std::move(read.bytes));
+}
 
 std::optional<MessageCatalog> MessageCatalog::parse(std::string fileBytes) {
     const std::string_view b = fileBytes;

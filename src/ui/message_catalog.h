@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ class MessageCatalog {
     // The catalog in a .mo file's bytes (either byte order); nothing when the magic number or the revision
     // is wrong, or a table or a string (with its terminating NUL) does not lie inside the file.
     static std::optional<MessageCatalog> parse(std::string bytes);
+    // The catalog in a file of at most kMaxBytes; nothing when the file cannot be read or is not sound.
+    static std::optional<MessageCatalog> load(const std::filesystem::path& file);
+    // A catalog is a few hundred kilobytes; anything much larger is not one of ours.
+    static constexpr std::size_t kMaxBytes = std::size_t(16) << 20;
 
     // The translation of msgid; nothing when the catalog has none. The header (msgid "") and empty
     // translations are none, as in gettext.

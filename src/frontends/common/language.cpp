@@ -8,13 +8,12 @@
 
 #include <algorithm>
 #include <clocale>
-#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
 #include "state/shipped_data.h"
+#include "ui/message_catalog.h"
 #include "ui/translate.h"
 
 namespace mirandel {
@@ -26,47 +25,6 @@ namespace fs = std::filesystem;
 std::string envValue(const char* name) {
     const char* v = std::getenv(name);
     return v == nullptr ? std::string() : std::string(v);
-}
-
-std::uint32_t word(const std::vector<unsigned char>& b, std::size_t at, bool swapped) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) {
-        const std::uint32_t byte = b[at + static_cast<std::size_t>(swapped ? 3 - i : i)];
-        v |= byte << (8 * i);
-    }
-    return v;
-}
-
-// A catalog gettext can read safely: the magic number, and every string it indexes inside the file. A
-// damaged file is passed over, so the game shows Japanese instead of whatever the damage would show.
-bool isSoundCatalog(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    constexpr std::size_t kMaxSize = 16u << 20;
-    std::vector<unsigned char> b;
-    char c;
-    while (b.size() <= kMaxSize && in.get(c)) b.push_back(static_cast<unsigned char>(c));
-    if (b.size() < 28 || b.size() > kMaxSize) return false;
-    bool swapped;
-    if (word(b, 0, false) == 0x950412deu)
-        swapped = false;
-    else if (word(b, 0, true) == 0x950412deu)
-        swapped = true;
-    else
-        return false;
-    const std::uint64_t n = word(b, 8, swapped);
-    const std::uint64_t originals = word(b, 12, swapped);
-    const std::uint64_t translations = word(b, 16, swapped);
-    const std::uint64_t size = b.size();
-    if (originals + 8 * n > size || translations + 8 * n > size) return false;
-    for (std::uint64_t i = 0; i < n; ++i)
-        for (std::uint64_t table : {originals, translations}) {
-            const std::uint64_t length = word(b, static_cast<std::size_t>(table + 8 * i), swapped);
-            const std::uint64_t offset = word(b, static_cast<std::size_t>(table + 8 * i + 4), swapped);
-            // Each string is followed by its terminating NUL inside the file.
-            if (offset + length >= size || b[static_cast<std::size_t>(offset + length)] != 0) return false;
-        }
-    return true;
 }
 
 // gettext's own fallbacks for a locale name: as given, without the codeset, without the territory.
@@ -103,7 +61,7 @@ fs::path findCatalog(const fs::path& dir, std::string_view language) {
         if (v.empty() || v.find('/') != std::string::npos || v == "." || v == "..") continue;
         const fs::path mo = dir / v / "LC_MESSAGES" / (std::string(kTextDomain) + ".mo");
         std::error_code ec;
-        if (fs::is_regular_file(mo, ec)) return isSoundCatalog(mo) ? mo : fs::path();
+        if (fs::is_regular_file(mo, ec)) return MessageCatalog::load(mo) ? mo : fs::path();
     }
     return {};
 }

@@ -3,7 +3,6 @@
 #include "frontends/web/web_language.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,24 +13,6 @@
 namespace mirandel {
 
 namespace {
-
-// A catalog is a few hundred kilobytes; anything much larger is not one of ours.
-constexpr long kMaxCatalogBytes = 16L << 20;
-
-std::string readCatalogFile(const std::string& path) {
-    std::string out;
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        if (std::fseek(f, 0, SEEK_END) == 0) {
-            const long size = std::ftell(f);
-            if (size > 0 && size <= kMaxCatalogBytes && std::fseek(f, 0, SEEK_SET) == 0) {
-                out.resize(static_cast<std::size_t>(size));
-                out.resize(std::fread(out.data(), 1, out.size(), f));
-            }
-        }
-        std::fclose(f);
-    }
-    return out;
-}
 
 // "en-US" as the folder names it, "en_US"; empty when the tag holds anything but letters, digits and one
 // separator, so that no tag can name a path.
@@ -63,8 +44,8 @@ std::string chooseWebLanguage(std::string_view wanted, const std::string& catalo
             tries.push_back(name.substr(0, under));
         if (tries.back() == "ja") break;  // the game's own language needs no catalog
         for (const std::string& t : tries) {
-            std::optional<MessageCatalog> catalog = MessageCatalog::parse(
-                readCatalogFile(catalogDir + "/" + t + "/LC_MESSAGES/" + kTextDomain + ".mo"));
+            std::optional<MessageCatalog> catalog =
+                MessageCatalog::load(catalogDir + "/" + t + "/LC_MESSAGES/" + kTextDomain + ".mo");
             if (!catalog || catalog->size() == 0) continue;
             useMessageCatalog(std::make_shared<const MessageCatalog>(std::move(*catalog)));
             return t;
