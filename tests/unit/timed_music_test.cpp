@@ -186,5 +186,33 @@ TEST_F(TimedMusicTest, AReopenedTuneKeepsItsTimeUntilItsFileChanges) {
     lasts(500);
 }
 
+// The page's shipped tunes never change: its device looks at a tune's file once, so a file rewritten (or
+// one that appears) later is not looked at again.
+TEST_F(TimedMusicTest, WithFixedFilesATuneIsLookedAtOnce) {
+    TimedMusicDevice fixed{out_, clock_, TimedMusicDevice::Files::kFixed};
+    auto lasts = [&](std::uint64_t ms) {
+        EXPECT_EQ(fixed.send(open("tune.mid"), nullptr), kOk);
+        EXPECT_EQ(fixed.send("play bgm notify", nullptr), kOk);
+        clock_.now += ms - 1;
+        std::string mode;
+        fixed.send("status bgm mode", &mode);
+        EXPECT_EQ(mode, "playing");
+        clock_.now += 1;
+        fixed.send("status bgm mode", &mode);
+        EXPECT_EQ(mode, "stopped");
+        EXPECT_EQ(fixed.send("CLOSE bgm", nullptr), kOk);
+    };
+    lasts(500);
+    std::string slower = kHalfSecond;
+    slower[12] = '\0';
+    slower[13] = '\xF0';
+    write("tune.mid", slower);
+    lasts(500);
+    EXPECT_EQ(fixed.send(open("late.mid"), nullptr), kFailed);
+    write("late.mid", kHalfSecond);
+    EXPECT_EQ(fixed.send(open("late.mid"), nullptr), kFailed);
+    out_.take();
+}
+
 }  // namespace
 }  // namespace mirandel

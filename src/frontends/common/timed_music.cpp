@@ -20,10 +20,22 @@ TimedMusicDevice::~TimedMusicDevice() {
 int TimedMusicDevice::open(const std::string& path) {
     // An open alias stays as it is: the old piece keeps playing, as the game expects.
     if (open_) return kFailed;
-    const std::string file = findMediaFileOrShipped(path);
+    std::string file;
+    std::optional<std::int64_t> length;
+    if (files_ == Files::kFixed) {
+        auto [it, fresh] = fixed_.try_emplace(path);
+        if (fresh) {
+            it->second.file = findMediaFileOrShipped(path);
+            if (!it->second.file.empty()) it->second.lengthMs = midiFilePlayingTimeMs(it->second.file);
+        }
+        file = it->second.file;
+        length = it->second.lengthMs;
+    } else {
+        file = findMediaFileOrShipped(path);
+        if (!file.empty()) length = playingTimeMs(file);
+    }
     if (file.empty()) return kFailed;
     // A piece without notes would be restarted on every tick.
-    const std::optional<std::int64_t> length = playingTimeMs(file);
     if (!length || *length <= 0 || !out_.load(file)) return kFailed;
     open_ = true;
     playing_ = false;

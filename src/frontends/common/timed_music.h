@@ -49,7 +49,13 @@ class TimedMusicDevice : public MusicDevice {
     static constexpr int kOk = 0;
     static constexpr int kFailed = 1;
 
-    TimedMusicDevice(MusicOutput& output, Clock& clock) : out_(output), clock_(clock) {}
+    // Whether the media files may change while the game runs: a player may replace a desktop's tunes, so
+    // the window looks at a tune's file at every opening; the page's shipped files never change, and each
+    // look into its file system is a call out to the page's script, so it looks once.
+    enum class Files { kMayChange, kFixed };
+
+    TimedMusicDevice(MusicOutput& output, Clock& clock, Files files = Files::kMayChange)
+        : out_(output), clock_(clock), files_(files) {}
     ~TimedMusicDevice() override;
     TimedMusicDevice(const TimedMusicDevice&) = delete;
     TimedMusicDevice& operator=(const TimedMusicDevice&) = delete;
@@ -78,7 +84,14 @@ class TimedMusicDevice : public MusicDevice {
 
     MusicOutput& out_;
     Clock& clock_;
+    Files files_;
     std::map<std::string, KnownLength> lengths_;
+    // With fixed files: each asked path's file and playing time as first found.
+    struct FixedTune {
+        std::string file;
+        std::optional<std::int64_t> lengthMs;
+    };
+    std::map<std::string, FixedTune> fixed_;
     bool audible_ = true;
     bool open_ = false;
     bool playing_ = false;  // a play not yet halted
