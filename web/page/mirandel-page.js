@@ -1,4 +1,4 @@
-// The page's side of Mirandel in the browser: the canvas and its integer scale, the mouse and the keys the
+// The page's side of Mirandel in the browser: the canvas, drawn at the scale that fits, the mouse and the keys the
 // window takes, the 100 ms timer, the music and effects through Web Audio (starting at the first click), the
 // player's files kept in IndexedDB, and the slot files moved to and from the disk. The game itself is
 // mirandel.js/.wasm, which calls into `Module.mirandelPage`.
@@ -11,8 +11,14 @@
   const context = canvas.getContext("2d");
   const message = document.getElementById("message");
 
+  // The scales the game can draw its text at: each above 1 has a glyph table of its own (glyphs-N.bin),
+  // fetched when the page first draws at that scale.
+  const kMaxDrawScale = 3;
+
   const page = {
     test: params.get("test") === "1",
+    // The address's ?scale=1..3 draws at that scale whatever the window's size.
+    forcedScale: Math.min(kMaxDrawScale, Math.max(0, Math.floor(Number(params.get("scale")) || 0))),
     seed: Number(params.get("seed") || 0),
     // The languages wanted, in order: the address's ?lang=en|ja, else the browser's own list. The game shows
     // the first that is Japanese or has a catalog, else Japanese.
@@ -25,8 +31,7 @@
     marks: { script: performance.now() },
   };
 
-  // The page's own words around the canvas, in the language the game is drawn in: the first of the wanted
-  // languages that is Japanese or has the game's catalog (English), else Japanese, as the game chooses.
+  // The page's own words around the canvas, in the language the game is drawn in (webStart says which).
   const kPageTexts = {
     ja: {
       slot: "スロット", download: "ファイルに保存", upload: "ファイルから入れる", musicOn: "音楽 オン",
@@ -41,32 +46,85 @@
       put: (k) => "The park is in slot " + k + ". Open it with LOAD.",
     },
   };
-  function pageLanguage(wanted) {
-    for (const tag of wanted) {
-      const primary = String(tag).toLowerCase().split(/[-_]/)[0];
-      if (primary in kPageTexts) return primary;
-    }
-    return "ja";
+  let words = kPageTexts.ja;
+  function speak(language) {
+    words = kPageTexts[language] || kPageTexts.ja;
+    document.documentElement.lang = language in kPageTexts ? language : "ja";
+    document.getElementById("slotLabel").textContent = words.slot + " ";
+    document.getElementById("download").textContent = words.download;
+    document.getElementById("upload").textContent = words.upload;
+    document.getElementById("music").textContent = words.musicOn;
+    document.getElementById("over").textContent = words.over;
   }
-  const words = kPageTexts[pageLanguage(page.languages)];
-  document.documentElement.lang = pageLanguage(page.languages);
-  document.getElementById("slotLabel").textContent = words.slot + " ";
-  document.getElementById("download").textContent = words.download;
-  document.getElementById("upload").textContent = words.upload;
-  document.getElementById("music").textContent = words.musicOn;
-  document.getElementById("over").textContent = words.over;
 
-  // The largest whole scale at which the game and the buttons below it fit the window.
+  // The picture's scale: the game draws at the largest whole scale at which it and the buttons below it fit
+  // the window in the screen's own pixels (a high-density screen draws sharper text in the same room), up
+  // to kMaxDrawScale; a window with room for more enlarges that picture by a whole number.
+  function wantedScales() {
+    if (page.forcedScale) return { draw: page.forcedScale, enlarge: 1 };
+    const density = window.devicePixelRatio || 1;
+    const fit = Math.max(1, Math.floor(Math.min(innerWidth * density / kClientW,
+      (innerHeight - 60) * density / kClientH)));
+    if (fit <= kMaxDrawScale) return { draw: fit, enlarge: 1 };
+    for (let s = kMaxDrawScale; s > 1; --s) if (fit % s === 0) return { draw: s, enlarge: fit / s };
+    return { draw: kMaxDrawScale, enlarge: Math.floor(fit / kMaxDrawScale) };
+  }
+  page.scale = 1;
+  function sizeCanvas(draw, enlarge) {
+    const density = window.devicePixelRatio || 1;
+    if (canvas.width !== kClientW * draw) {
+      canvas.width = kClientW * draw;
+      canvas.height = kClientH * draw;
+    }
+    canvas.style.width = kClientW * draw * enlarge / density + "px";
+    canvas.style.height = kClientH * draw * enlarge / density + "px";
+  }
+  // Each scale's glyph table, fetched once, as bytes.
+  const tables = new Map();
+  function glyphTable(n) {
+    if (n === 1) return Promise.resolve(null);
+    if (!tables.has(n)) {
+      tables.set(n, fetch("glyphs-" + n + ".bin").then((r) => {
+        if (!r.ok) throw new Error(r.status + " " + r.statusText);
+        return r.arrayBuffer();
+      }).then((b) => new Uint8Array(b)).catch((e) => {
+        console.error("mirandel: the glyph table of scale " + n + " could not be fetched: " + e);
+        tables.delete(n);
+        return null;
+      }));
+    }
+    return tables.get(n);
+  }
+  // Puts the fetched table into the game's file system; returns its path there ("" for none).
+  function tableFile(n, bytes) {
+    if (!bytes) return "";
+    const file = "/tmp/glyphs-" + n + ".bin";
+    FS.writeFile(file, bytes);
+    return file;
+  }
+  const startScales = wantedScales();
+  // Fetched while the program loads.
+  const startTable = glyphTable(startScales.draw);
+  sizeCanvas(1, startScales.draw * startScales.enlarge);
+  let resizing = Promise.resolve();
   function fitScale() {
-    const room = Math.min(innerWidth / kClientW, (innerHeight - 60) / kClientH);
-    const scale = Math.max(1, Math.floor(room));
-    canvas.style.width = kClientW * scale + "px";
-    canvas.style.height = kClientH * scale + "px";
+    if (!page.started) return;
+    const want = wantedScales();
+    resizing = resizing.then(async () => {
+      if (want.draw !== page.scale) {
+        const bytes = await glyphTable(want.draw);
+        if (want.draw === 1 || bytes) {
+          page.scale = Module.ccall("webSetScale", "number", ["number", "string"], [want.draw, tableFile(want.draw, bytes)]);
+          if (bytes) FS.unlink("/tmp/glyphs-" + want.draw + ".bin");
+        }
+      }
+      sizeCanvas(page.scale, want.draw * want.enlarge / page.scale);
+    });
   }
   addEventListener("resize", fitScale);
-  fitScale();
 
   page.show = function (rgba, w, h, x, y, pw, ph) {
+    if (canvas.width !== w) sizeCanvas(w / kClientW, 1);
     const image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, w * h * 4), w, h);
     context.putImageData(image, 0, 0, x, y, pw, ph);
     if (!page.firstPictureAt) page.firstPictureAt = performance.now();
@@ -216,15 +274,21 @@
 
   page.ready = function () {
     page.marks.main = performance.now();
-    setTimeout(function () {
+    startTable.then(function (bytes) {
       page.marks.start = performance.now();
-      if (!Module.ccall("webStart", "number", ["number", "number", "string"],
-        [page.test ? 1 : 0, page.seed, page.languages.join(":")])) return;
+      const draw = bytes ? startScales.draw : 1;
+      const language = Module.ccall("webStart", "string", ["number", "number", "string", "number", "string"],
+        [page.test ? 1 : 0, page.seed, page.languages.join(":"), draw, tableFile(draw, bytes)]);
+      if (!language) return;
+      if (bytes) FS.unlink("/tmp/glyphs-" + draw + ".bin");
+      speak(language);
+      page.scale = draw;
+      sizeCanvas(draw, startScales.draw * startScales.enlarge / draw);
       page.marks.started = performance.now();
       page.started = true;
       canvas.focus();
       if (!page.test) setInterval(() => { if (page.timerEnabled && !page.over) Module._webTick(); }, kTimerMs);
-    }, 0);
+    });
   };
   addEventListener("pagehide", function () {
     if (page.started && !page.over) Module._webExit();
@@ -237,7 +301,8 @@
     queueDraws: (values) => values.forEach((r) => Module._webQueueDraw(r)),
     tick: (n) => Module._webTestTick(n),
     state: () => JSON.parse(Module.ccall("webStateJson", "string", [], [])),
-    picture: () => Array.from(context.getImageData(0, 0, kClientW, kClientH).data),
+    // Settles when the page has followed the window's last change of size.
+    resized: () => resizing,
   };
 
   window.Module = {

@@ -74,31 +74,38 @@ export async function press(page, button, x, y) {
   await page.mouse.click(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale, { button });
 }
 
-// The canvas as 0x00RRGGBB numbers.
-export async function canvasPixels(page) {
-  const rgba = await page.evaluate(() => window.mirandel.picture());
-  const out = new Uint32Array(rgba.length / 4);
-  for (let i = 0; i < out.length; ++i) out[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
-  return out;
-}
-
-// A PNG decoded by the browser itself, as 0x00RRGGBB numbers.
-export async function pngPixels(page, file) {
+// How many pixels of the canvas differ from a PNG file (in red, green or blue), compared inside the browser
+// (a 3x canvas has twelve million bytes); -1 when the sizes differ.
+export async function pixelsDifferingFrom(page, file) {
   const b64 = fs.readFileSync(file).toString("base64");
-  const rgba = await page.evaluate(async (data) => {
+  return page.evaluate(async (data) => {
     const image = new Image();
     image.src = "data:image/png;base64," + data;
     await image.decode();
+    const screen = document.getElementById("screen");
+    if (image.width !== screen.width || image.height !== screen.height) return -1;
     const c = document.createElement("canvas");
     c.width = image.width;
     c.height = image.height;
     const g = c.getContext("2d");
     g.drawImage(image, 0, 0);
-    return Array.from(g.getImageData(0, 0, c.width, c.height).data);
+    const want = g.getImageData(0, 0, c.width, c.height).data;
+    const have = screen.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let n = 0;
+    for (let i = 0; i < want.length; i += 4)
+      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++n;
+    return n;
   }, b64);
-  const out = new Uint32Array(rgba.length / 4);
-  for (let i = 0; i < out.length; ++i) out[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
-  return out;
+}
+
+// A digest of the canvas's pixels, to see whether the picture changed.
+export async function canvasDigest(page) {
+  return page.evaluate(async () => {
+    const screen = document.getElementById("screen");
+    const data = screen.getContext("2d").getImageData(0, 0, screen.width, screen.height).data;
+    const digest = await crypto.subtle.digest("SHA-256", data);
+    return screen.width + "x" + screen.height + ":" + Array.from(new Uint8Array(digest)).join(",");
+  });
 }
 
 // Runs a replay script in a fresh folder; returns the folder, which removeReplayFolders() removes.

@@ -1,12 +1,13 @@
 // The browser page in headless Chromium against the native replay driver: the same presses and draws must
-// give the same pictures, a slot saved in the page must be the desktop's file byte for byte and come back
-// after a reload, and a damaged slot file from the disk must be refused with nothing lost.
+// give the same pictures at the scale the page draws at, a slot saved in the page must be the desktop's file
+// byte for byte and come back after a reload, a story saved must go on after a reload, and a damaged slot
+// file from the disk must be refused with nothing lost.
 // Usage: node page_test.mjs PAGE-DIR PATH-OF-mirandel-replay
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import {
-  canvasPixels, launchBrowser, openGame, pngPixels, press, removeReplayFolders, runReplay, servePage,
+  canvasDigest, launchBrowser, openGame, pixelsDifferingFrom, press, removeReplayFolders, runReplay, servePage,
 } from "./browser.mjs";
 
 const [pageDir, replay] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -24,6 +25,12 @@ const kFreePlay = [
 const kMonth = [["left", 572, 117, "営業開始: one month"], ["left", 572, 142, "工事に入る"]];
 const kSave = [["left", 572, 383, "ｾｰﾌﾞ/ﾛｰﾄﾞ/ﾗﾝｸ"], ["left", 572, 168, "ＳＡＶＥ slot 1"]];
 const kLoadFromTitle = [["left", 572, 100, "slot 1 on the title"]];
+// A story from its start: the investor's first words, the goal banner, then the park above, a month and a
+// save into slot 2.
+const kStoryStart = [["left", 577, 52, "ストーリーを初めから"], ["left", 517, 250, "ア"], ["left", 527, 225, "ＯＫ"]];
+const kStoryPark = [["left", 572, 54, "the goal banner"], ...kFreePlay.slice(4), ...kMonth.slice(0, 1), ["tick", 100],
+  ...kMonth.slice(1), ["left", 572, 383, "ｾｰﾌﾞ/ﾛｰﾄﾞ/ﾗﾝｸ"], ["left", 572, 193, "ＳＡＶＥ slot 2"]];
+const kStoryFromTitle = [["left", 572, 125, "slot 2 on the title"]];
 
 let failures = 0;
 async function check(name, f) {
@@ -36,35 +43,57 @@ async function check(name, f) {
   }
 }
 
-function replayScript(steps) {
+// Steps: "shot", ["tick", n], ["scale", n] or a press; the script draws at scale from its start.
+function replayScript(steps, scale = 1) {
   const lines = [`seed ${seed}`, `rnd ${queued.join(" ")}`];
+  if (scale !== 1) lines.push(`scale ${scale}`);
   steps.forEach((s, k) => {
     if (s === "shot") lines.push(`shot window shot${k}.png`);
     else if (s[0] === "tick") lines.push(`tick ${s[1]}`);
+    else if (s[0] === "scale") lines.push(`scale ${s[1]}`);
     else lines.push(`press window ${s[0]} ${s[1]} ${s[2]}`);
   });
   lines.push("dump state.json");
   return lines.join("\n") + "\n";
 }
 
-function differingPixels(a, b) {
-  assert.equal(a.length, b.length, "picture sizes differ");
-  let n = 0;
-  for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) ++n;
-  return n;
+// Plays the steps on the page (a ["scale", n] step is the window's size changing to one where the page
+// draws at n: view gives that size), checking each shot against the replay driver's picture in dir.
+const kViews = { 1: { width: 900, height: 700 }, 2: { width: 1400, height: 1100 }, 3: { width: 2100, height: 1600 } };
+async function playAndCompare(page, steps, dir, what) {
+  for (const [k, s] of steps.entries()) {
+    if (s === "shot") {
+      const n = await pixelsDifferingFrom(page, path.join(dir, `shot${k}.png`));
+      assert.equal(n, 0, `${what}: picture ${k} ${n < 0 ? "has another size than" : "differs from"} the replay driver's`);
+    } else if (s[0] === "tick") {
+      await page.evaluate((t) => window.mirandel.tick(t), s[1]);
+    } else if (s[0] === "scale") {
+      await page.setViewport(kViews[s[1]]);
+      // The page hears of the new size a moment later, and may have to fetch a table.
+      await page.waitForFunction((n) => window.mirandel.page.scale === n, { timeout: 10000 }, s[1]);
+      await page.evaluate(() => window.mirandel.resized());
+    } else {
+      await press(page, s[0], s[1], s[2]);
+    }
+  }
 }
 
 const server = await servePage(path.resolve(pageDir));
 const { browser, close } = await launchBrowser();
 const testUrl = `${server.url}?test=1&seed=${seed}`;
 try {
-  // One run of presses with pictures after the title, the park, the month and the save.
-  // Ten seconds of the game's timer pass during the month, as in the replay driver.
+  // One run of presses with pictures after the title, the park, the month and the save, in a window where
+  // the page draws at 2x. Ten seconds of the game's timer pass during the month, as in the replay driver.
   const steps = ["shot", ...kFreePlay, "shot", ...kMonth.slice(0, 1), ["tick", 100], "shot", ...kMonth.slice(1),
     ...kSave, "shot"];
-  const replayDir = runReplay(replay, replayScript(steps));
+  const replayDir = runReplay(replay, replayScript(steps, 2));
   const { page, errors } = await openGame(browser, testUrl);
   await page.evaluate((v) => window.mirandel.queueDraws(v), queued);
+  await check("a window with room for twice the picture draws at 2x with the 2x glyph table alone", async () => {
+    assert.equal(await page.evaluate(() => window.mirandel.page.scale), 2);
+    const tables = server.sent.map((f) => f.file).filter((f) => f.startsWith("glyphs-"));
+    assert.deepEqual(tables, ["glyphs-2.bin"]);
+  });
   const names = ["the title", "a free park with a road and an attraction", "its first month and ten seconds",
     "saved into slot 1"];
   let shot = 0;
@@ -76,9 +105,8 @@ try {
     }
     const name = names[shot++];
     await check(`${name}: the canvas shows the replay driver's picture`, async () => {
-      const want = await pngPixels(page, path.join(replayDir, `shot${k}.png`));
-      const have = await canvasPixels(page);
-      assert.equal(differingPixels(have, want), 0, "pixels differ from the replay driver's");
+      assert.equal(await pixelsDifferingFrom(page, path.join(replayDir, `shot${k}.png`)), 0,
+        "pixels differ from the replay driver's");
     });
   }
   await check("the page's game state equals the replay driver's", async () => {
@@ -96,7 +124,7 @@ try {
   const before = await page.evaluate(() => window.mirandel.state());
 
   await check("a damaged slot file from the disk is refused and nothing is lost", async () => {
-    const picture = await canvasPixels(page);
+    const picture = await canvasDigest(page);
     const damaged = Array.from(fs.readFileSync(slotFile));
     damaged.splice(damaged.length >> 1, 40);
     for (let i = 100; i < 140; ++i) damaged[i] = 0x41;
@@ -104,7 +132,7 @@ try {
     assert.match(said, /データがありません/);
     assert.deepEqual(Buffer.from(await page.evaluate(() => Array.from(FS.readFile("/save/Y1.DAT")))),
       fs.readFileSync(slotFile), "the slot's own file changed");
-    assert.equal(differingPixels(await canvasPixels(page), picture), 0, "the game's picture changed");
+    assert.equal(await canvasDigest(page), picture, "the game's picture changed");
     assert.deepEqual(await page.evaluate(() => window.mirandel.state()), before, "the game changed");
   });
   await check("a good slot file from the disk is put into a slot", async () => {
@@ -132,25 +160,67 @@ try {
   });
   await page.close();
 
-  // A story from the start in a page of its own, against the replay driver: the investor's first words and
-  // the goal banner.
-  await check("a story starts as in the replay driver", async () => {
-    const story = [["left", 577, 52, "ストーリーを初めから"], ["left", 517, 250, "ア"], ["left", 527, 225, "ＯＫ"], "shot",
-      ["left", 572, 54, "the goal banner"], "shot"];
-    const dir = runReplay(replay, replayScript(story));
+  // A story from the start in a page of its own, against the replay driver: the investor's first words, a
+  // park built, a month traded and the park saved; after a reload the story loads from its slot and goes on.
+  await check("a story is played, saved, reloaded and continued", async () => {
+    const story = [...kStoryStart, "shot", ...kStoryPark, "shot"];
+    const dir = runReplay(replay, replayScript(story, 2));
     const context = await browser.createIncognitoBrowserContext();
     const { page: storyPage, errors: storyErrors } = await openGame(context, testUrl);
     await storyPage.evaluate((v) => window.mirandel.queueDraws(v), queued);
-    for (const [k, s] of story.entries()) {
-      if (s !== "shot") {
-        await press(storyPage, s[0], s[1], s[2]);
-        continue;
-      }
-      const want = await pngPixels(storyPage, path.join(dir, `shot${k}.png`));
-      assert.equal(differingPixels(await canvasPixels(storyPage), want), 0, `picture ${k} differs`);
-    }
-    assert.equal((await storyPage.evaluate(() => window.mirandel.state())).gameMode, 1);
+    await playAndCompare(storyPage, story, dir, "the story");
+    const want = JSON.parse(fs.readFileSync(path.join(dir, "state.json"), "utf8"));
+    const played = await storyPage.evaluate(() => window.mirandel.state());
+    for (const key of ["gameMode", "storyProgress", "tileMap", "funds", "monthsElapsed", "slotLabels"])
+      assert.deepEqual(played[key], want[key], key);
+    assert.equal(played.gameMode, 1);
+    assert.deepEqual(Buffer.from(await storyPage.evaluate(() => Array.from(FS.readFile("/save/Y2.DAT")))),
+      fs.readFileSync(path.join(dir, "Y2.DAT")), "the story's slot file");
+    await storyPage.evaluate(() => window.mirandel.page.filesKept());
+    await storyPage.reload({ waitUntil: "load" });
+    await storyPage.waitForFunction(() => window.mirandel && window.mirandel.page.started && window.mirandel.page.firstPictureAt > 0);
+    for (const s of kStoryFromTitle) await press(storyPage, s[0], s[1], s[2]);
+    const loaded = await storyPage.evaluate(() => window.mirandel.state());
+    for (const key of ["gameMode", "storyProgress", "tileMap", "funds", "monthsElapsed", "monthHistory"])
+      assert.deepEqual(loaded[key], played[key], `after the reload: ${key}`);
+    for (const s of kMonth.slice(0, 1)) await press(storyPage, s[0], s[1], s[2]);
+    await storyPage.evaluate(() => window.mirandel.tick(100));
+    const continued = await storyPage.evaluate(() => window.mirandel.state());
+    assert.equal(continued.monthsElapsed, played.monthsElapsed + 1, "the story did not go on a month");
+    assert.equal(continued.gameMode, 1);
     assert.deepEqual(storyErrors, []);
+    await context.close();
+  });
+
+  // Other scales: an address's ?scale= draws the title and the story's first words at 1x and 3x, each
+  // fetching only its own table; and a page whose window changes size follows it, from 2x to 1x and back,
+  // as the window and the replay driver do.
+  await check("?scale=1 and ?scale=3 draw as the replay driver does at those scales", async () => {
+    for (const scale of [1, 3]) {
+      const steps = ["shot", ...kStoryStart, "shot"];
+      const dir = runReplay(replay, replayScript(steps, scale));
+      const context = await browser.createIncognitoBrowserContext();
+      const sentBefore = server.sent.length;
+      const { page: p, errors: pageErrors } = await openGame(context, `${testUrl}&scale=${scale}`);
+      // Room for the whole picture, so that every press lands on it.
+      await p.setViewport(kViews[scale]);
+      await p.evaluate((v) => window.mirandel.queueDraws(v), queued);
+      await playAndCompare(p, steps, dir, `?scale=${scale}`);
+      const tables = server.sent.slice(sentBefore).map((f) => f.file).filter((f) => f.startsWith("glyphs-"));
+      assert.deepEqual(tables, scale === 1 ? [] : [`glyphs-${scale}.bin`]);
+      assert.deepEqual(pageErrors, []);
+      await context.close();
+    }
+  });
+  await check("a page whose window changes size draws at the new scale", async () => {
+    const steps = ["shot", ...kFreePlay.slice(0, 3), ["scale", 1], ...kFreePlay.slice(3, 5), "shot", ["scale", 3],
+      ...kFreePlay.slice(5), "shot", ["scale", 2], ...kMonth.slice(0, 1), "shot"];
+    const dir = runReplay(replay, replayScript(steps, 2));
+    const context = await browser.createIncognitoBrowserContext();
+    const { page: p, errors: pageErrors } = await openGame(context, testUrl);
+    await p.evaluate((v) => window.mirandel.queueDraws(v), queued);
+    await playAndCompare(p, steps, dir, "resized");
+    assert.deepEqual(pageErrors, []);
     await context.close();
   });
 
@@ -160,8 +230,8 @@ try {
   await check("in English the title and the story's first words equal the replay driver's --lang en", async () => {
     const story = ["shot", ["left", 577, 52, "the story from the start"], ["left", 517, 250, "a letter"],
       ["left", 527, 225, "OK"], "shot"];
-    const english = runReplay(replay, replayScript(story), ["--lang", "en"]);
-    const japanese = runReplay(replay, replayScript(["shot"]));
+    const english = runReplay(replay, replayScript(story, 2), ["--lang", "en"]);
+    const japanese = runReplay(replay, replayScript(["shot"], 2));
     assert.notDeepEqual(fs.readFileSync(path.join(english, "shot0.png")), fs.readFileSync(path.join(japanese, "shot0.png")),
       "the replay driver's English title is its Japanese one");
     const cases = [
@@ -174,15 +244,7 @@ try {
       const context = await browser.createIncognitoBrowserContext();
       const { page: p, errors: pageErrors } = await openGame(context, c.url, c.languages);
       await p.evaluate((v) => window.mirandel.queueDraws(v), queued);
-      for (const [k, s] of c.steps.entries()) {
-        if (s !== "shot") {
-          await press(p, s[0], s[1], s[2]);
-          continue;
-        }
-        const want = await pngPixels(p, path.join(c.want, `shot${k}.png`));
-        assert.equal(differingPixels(await canvasPixels(p), want), 0,
-          `${c.url} in a ${c.languages.join(",")} browser: picture ${k} differs`);
-      }
+      await playAndCompare(p, c.steps, c.want, `${c.url} in a ${c.languages.join(",")} browser`);
       // The page's own buttons speak the game's language.
       assert.equal(await p.evaluate(() => document.getElementById("download").textContent), c.button, c.url);
       assert.deepEqual(pageErrors, [], c.url);

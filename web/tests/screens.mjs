@@ -1,5 +1,5 @@
-// The pictures of docs/screens/web: the page in headless Chromium at the title, with a small park, and
-// trading its first month; and the title in English. Usage: node screens.mjs PAGE-DIR OUTPUT-DIR
+// The pictures of docs/screens/web: the page in headless Chromium (drawing at 2x) at the title, with a
+// small park, and trading its first month; the investor's first words of a story; and the title in English. Usage: node screens.mjs PAGE-DIR OUTPUT-DIR
 import fs from "node:fs";
 import path from "node:path";
 import { launchBrowser, openGame, press, servePage } from "./browser.mjs";
@@ -21,6 +21,9 @@ try {
   await shoot("park.png");
   await press(page, "left", 572, 117);
   await shoot("trading.png");
+  const { page: story } = await openGame(browser, server.url + "?test=1&seed=3");
+  for (const [x, y] of [[577, 52], [517, 250], [527, 225]]) await press(story, "left", x, y);
+  await story.screenshot({ path: path.join(outDir, "story.png"), clip: { x: 0, y: 0, width: 1400, height: 1100 } });
   const { page: english } = await openGame(browser, server.url + "?test=1&seed=3&lang=en");
   await english.screenshot({ path: path.join(outDir, "title-en.png"), clip: { x: 0, y: 0, width: 1400, height: 1100 } });
 } finally {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "control/entry_points.h"
-#include "frontends/web/table_font.h"
+#include "frontends/common/glyph_table.h"
 #include "frontends/web/web_language.h"
 #include "frontends/web/web_platform.h"
 #include "save/progress_file.h"
@@ -57,7 +57,7 @@ struct CallTimes {
 };
 CallTimes lastCall;
 
-// The whole file in one read: the glyph table is a megabyte, which a stream would copy a byte at a time.
+// The whole file in one read: a glyph table is a megabyte, which a stream would copy a byte at a time.
 std::string readWhole(const char* path) {
     std::string out;
     if (std::FILE* f = std::fopen(path, "rb")) {
@@ -110,28 +110,45 @@ void handle(F f, Files files = Files::kMayChange) {
 
 std::string lastText;
 
+// Text is drawn at scale n from n times the game's small size on: the table of that scale must be in.
+bool addScaleTable(int n, const char* tablePath) {
+    if (n == 1 || web->font->hasSize(n * Font::kSmallPixels)) return true;
+    try {
+        web->font->addTable(readWhole(tablePath));
+        return true;
+    } catch (const std::exception& e) {
+        web->frontEnd.reportFault(std::string("the glyph table of scale ") + std::to_string(n) + ": " +
+                                  e.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 extern "C" {
 
 // Starts the game: test = 1 uses the replay driver's clock and chance, seeded with seed; languages is the
-// page's colon-separated list of the languages wanted, the first with a catalog (or Japanese) shown.
-EMSCRIPTEN_KEEPALIVE int webStart(int test, double seed, const char* languages) {
+// page's colon-separated list of the languages wanted, the first with a catalog (or Japanese) shown; the
+// picture is drawn at scale (1 to 3), with the glyph table of that scale at tablePath (the page fetched it).
+// Returns the language shown ("" when the game could not start).
+EMSCRIPTEN_KEEPALIVE const char* webStart(int test, double seed, const char* languages, int scale,
+                                          const char* tablePath) {
     web = new WebGame;
-    chooseWebLanguage(languages == nullptr ? "" : languages, kCatalogDir);
+    const std::string shown = chooseWebLanguage(languages == nullptr ? "" : languages, kCatalogDir);
     web->test = test != 0;
     try {
         web->font = std::make_unique<TableFont>(readWhole(kGlyphTable));
     } catch (const std::exception& e) {
         web->frontEnd.reportFault(e.what());
-        return 0;
+        return "";
     }
     web->font->missing = [](const std::string& what) {
         std::fprintf(stderr, "mirandel: %s\n", what.c_str());
     };
     Clock& clock = web->test ? static_cast<Clock&>(web->testClock) : web->browserClock;
     if (web->test) web->testRandom.seed(static_cast<std::uint64_t>(seed));
-    web->music = std::make_unique<TimedMusicDevice>(*web->musicOutput, clock);
+    web->music =
+        std::make_unique<TimedMusicDevice>(*web->musicOutput, clock, TimedMusicDevice::Files::kFixed);
     Platform pf;
     pf.frontEnd = &web->frontEnd;
     pf.font = web->font.get();
@@ -140,11 +157,24 @@ EMSCRIPTEN_KEEPALIVE int webStart(int test, double seed, const char* languages) 
     pf.random = web->test ? static_cast<RandomSource*>(&web->testRandom) : &web->browserRandom;
     pf.clock = &clock;
     web->game = std::make_unique<Game>(pf);
+    if (scale > 1 && addScaleTable(scale, tablePath)) web->game->surf.setScale(scale);
     web->frontEnd.attach(web->game->surf);
     // The game reads and writes the player's files in its working directory, as on the desktop.
     if (chdir(kGameFolder) != 0) web->frontEnd.reportFault("the folder of the saved games is missing");
     handle([](Game& g) { startUp(g, kGameFolder); });
-    return 1;
+    lastText = shown;
+    return lastText.c_str();
+}
+
+// The page's size changed the scale: text drawn from now on is sharp at scale n (what is on the canvas is
+// enlarged from the old scale). Returns the scale drawn at, which stays as it was when n's table is bad.
+EMSCRIPTEN_KEEPALIVE int webSetScale(int n, const char* tablePath) {
+    if (!web || !web->game || n < 1) return 0;
+    if (n != web->game->surf.scale() && addScaleTable(n, tablePath)) {
+        web->frontEnd.setScale(n);
+        web->frontEnd.show();
+    }
+    return web->game->surf.scale();
 }
 
 // A press in client pixels: button 0 left, 2 right.

@@ -9,24 +9,39 @@
 
 namespace mirandel {
 
+void WebFrontEnd::attach(Surfaces& surfaces) {
+    surfaces_ = &surfaces;
+    setScale(surfaces.scale());
+}
+
+void WebFrontEnd::setScale(int n) {
+    if (!surfaces_) return;
+    if (n != surfaces_->scale()) surfaces_->setScale(n);
+    picture_.assign(std::size_t(layout::kClientW) * n * layout::kClientH * n, 0);
+    whole_ = true;
+}
+
 void WebFrontEnd::show() {
     if (!surfaces_) return;
-    const PixelBox box = changedPart(*surfaces_);
+    const PixelBox box =
+        whole_ ? PixelBox{0, 0, layout::kClientW - 1, layout::kClientH - 1} : changedPart(*surfaces_);
     if (box.empty()) return;
-    composeWindowPart(*surfaces_, frame_, box);
+    whole_ = false;
+    const int n = surfaces_->scale(), w = layout::kClientW * n;
+    composeScaledWindowPart(*surfaces_, picture_.data(), w, box);
     markShown(*surfaces_);
-    for (int y = box.y0; y <= box.y1; ++y) {
-        const std::uint32_t* from = &frame_.px[std::size_t(y) * frame_.w + box.x0];
-        std::uint8_t* to = &rgba_[(std::size_t(y) * frame_.w + box.x0) * 4];
-        for (int x = box.x0; x <= box.x1; ++x, ++from, to += 4) {
-            to[0] = static_cast<std::uint8_t>(*from >> 16);
-            to[1] = static_cast<std::uint8_t>(*from >> 8);
-            to[2] = static_cast<std::uint8_t>(*from);
-            to[3] = 255;
+    // The game's pixels are 0x00RRGGBB; the canvas reads bytes R, G, B, A, which in the page's
+    // little-endian memory is the word 0xAABBGGRR.
+    const int x0 = box.x0 * n, x1 = (box.x1 + 1) * n, y0 = box.y0 * n, y1 = (box.y1 + 1) * n;
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* row = &picture_[std::size_t(y) * std::size_t(w)];
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = row[x];
+            row[x] = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
         }
     }
     EM_ASM({ Module.mirandelPage.show(HEAPU8.subarray($0, $0 + $1 * $2 * 4), $1, $2, $3, $4, $5, $6); },
-           rgba_.data(), frame_.w, frame_.h, box.x0, box.y0, box.x1 - box.x0 + 1, box.y1 - box.y0 + 1);
+           picture_.data(), w, layout::kClientH * n, x0, y0, x1 - x0, y1 - y0);
 }
 
 void WebFrontEnd::setTimerEnabled(bool on) {

@@ -16,11 +16,13 @@
 
 namespace mirandel {
 
-// The canvas: each show copies the part of the client area drawn on since the last one into the page's
-// picture (RGBA), and the page puts that part on the canvas.
+// The canvas: each show composes the part of the client area drawn on since the last one into the page's
+// picture at the surfaces' scale (RGBA), and the page puts that part on the canvas.
 class WebFrontEnd : public FrontEnd {
   public:
-    void attach(Surfaces& surfaces) { surfaces_ = &surfaces; }
+    void attach(Surfaces& surfaces);
+    // Draws at another scale from now on; the next show puts the whole picture on the canvas.
+    void setScale(int n);
     // The browser paints the page only between two calls into the game, so a frame the game shows in the
     // middle of one would never be seen: the canvas takes what was drawn when the call returns (show()).
     void present() override {}
@@ -35,9 +37,9 @@ class WebFrontEnd : public FrontEnd {
   private:
     Surfaces* surfaces_ = nullptr;
     bool timerEnabled_ = true;
-    Image frame_{layout::kClientW, layout::kClientH, 0};
-    std::vector<std::uint8_t> rgba_ =
-        std::vector<std::uint8_t>(std::size_t(layout::kClientW) * layout::kClientH * 4);
+    bool whole_ = true;
+    // The picture as the canvas shows it, a pixel a canvas pixel, in the canvas's byte order.
+    std::vector<std::uint32_t> picture_;
 };
 
 // The browser's clock in milliseconds since the page started.
