@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace mirandel {
 
@@ -51,6 +52,29 @@ void blit(const Target& dst, const Image& src, int dx, int dy, const PixelBox& b
                     &dst.at(part.x0, y));
 }
 
+// Copies the box of src, placed at (0, 0) in dst, but for the holes (sorted by x0, apart from each other),
+// one row at a time.
+void blitAround(const Target& dst, const Image& src, const PixelBox& box,
+                std::initializer_list<PixelBox> holes) {
+    const PixelBox part =
+        intersect(intersect(box, {0, 0, src.w - 1, src.h - 1}), {0, 0, dst.w - 1, dst.h - 1});
+    if (part.empty()) return;
+    auto copy = [&](int y, int x0, int x1) {
+        std::copy_n(&src.px[std::size_t(y) * std::size_t(src.w) + std::size_t(x0)], std::size_t(x1 - x0 + 1),
+                    &dst.at(x0, y));
+    };
+    for (int y = part.y0; y <= part.y1; ++y) {
+        int x = part.x0;
+        for (const PixelBox& hole : holes) {
+            if (y < hole.y0 || y > hole.y1 || hole.x1 < x) continue;
+            if (hole.x0 > part.x1) break;
+            if (hole.x0 > x) copy(y, x, hole.x0 - 1);
+            x = hole.x1 + 1;
+        }
+        if (x <= part.x1) copy(y, x, part.x1);
+    }
+}
+
 // The outline, scale pixels thick, of the w x h rectangle of game pixels at (x0, y0), as far as it lies in
 // the box of window pixels.
 void border(const Target& dst, int x0, int y0, int w, int h, int scale, const PixelBox& box) {
@@ -74,7 +98,14 @@ void compose(const Target& out, const Image& frame, const Image& map, const Imag
     const int n = scale;
     const PixelBox part = intersect({box.x0 * n, box.y0 * n, (box.x1 + 1) * n - 1, (box.y1 + 1) * n - 1},
                                     {0, 0, out.w - 1, out.h - 1});
-    blit(out, frame, 0, 0, part);
+    // The outlines and pictures of the map and the panel cover their outer boxes whole: the frame shows only
+    // around them, and is copied only there, which halves the copying of a whole client area.
+    const auto outer = [n](int x, int y, int w, int h) {
+        return PixelBox{x * n, y * n, (x + w) * n - 1, (y + h) * n - 1};
+    };
+    blitAround(out, frame, part,
+               {outer(kMapOuterX, kMapOuterY, kMapOuterW, kMapOuterH),
+                outer(kPanelOuterX, kPanelOuterY, kPanelOuterW, kPanelOuterH)});
     border(out, kMapOuterX, kMapOuterY, kMapOuterW, kMapOuterH, n, part);
     blit(out, map, kMapX * n, kMapY * n, part);
     border(out, kPanelOuterX, kPanelOuterY, kPanelOuterW, kPanelOuterH, n, part);

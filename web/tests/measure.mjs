@@ -74,31 +74,39 @@ try {
     ((c1 - c0) / 100).toFixed(2) + " % for all of Chromium's processes (10 s)");
   await idle.close();
 
-  // Months of a small park, each one press of 営業続行, timed inside the page.
-  const { page } = await openGame(browser, server.url + "?test=1&seed=5");
-  for (const [x, y] of [[572, 28], [517, 250], [535, 250], [527, 225], [572, 281], [266, 445], [572, 116],
-    [572, 156], [612, 205], [266, 415], [572, 116], [572, 117]]) await press(page, "left", x, y);
-  // Chromium first runs WebAssembly from a quick baseline compilation and swaps in its optimised code when
-  // its background compilation is done: the months are timed once that has had time to finish.
-  await new Promise((r) => setTimeout(r, 8000));
-  const cpu0 = chromiumCpuMs(browser);
-  const months = await page.evaluate(() => {
-    const out = [];
-    for (let k = 0; k < 10; ++k) {
-      const t0 = performance.now();
-      Module._webPress(0, 572, 117);
-      out.push([performance.now() - t0, Module._webLastCallGameMs(), Module._webLastCallShowMs()]);
+  // Months of a small park, each one press of 営業続行, timed inside the page, at each scale the page draws
+  // at (the measuring window has room for 2x).
+  for (const scale of [1, 2, 3]) {
+    const { page } = await openGame(browser, server.url + `?test=1&seed=5&scale=${scale}`);
+    await page.setViewport({ width: 2100, height: 1600 });
+    for (const [x, y] of [[572, 28], [517, 250], [535, 250], [527, 225], [572, 281], [266, 445], [572, 116],
+      [572, 156], [612, 205], [266, 415], [572, 116], [572, 117]]) await press(page, "left", x, y);
+    // Chromium first runs WebAssembly from a quick baseline compilation and swaps in its optimised code when
+    // its background compilation is done: the months are timed once that has had time to finish.
+    await new Promise((r) => setTimeout(r, 8000));
+    const cpu0 = chromiumCpuMs(browser);
+    const months = await page.evaluate(() => {
+      const out = [];
+      for (let k = 0; k < 50; ++k) {
+        const t0 = performance.now();
+        Module._webPress(0, 572, 117);
+        out.push([performance.now() - t0, Module._webLastCallGameMs(), Module._webLastCallShowMs()]);
+      }
+      return out;
+    });
+    const cpu1 = chromiumCpuMs(browser);
+    console.log(`At ${scale}x, 50 months: ` + ((cpu1 - cpu0) / 50).toFixed(2) +
+      " ms of Chromium's CPU a month (with the test's own calls)");
+    for (const [k, name] of ["the whole press", "the game", "showing the picture"].entries()) {
+      const v = months.map((m) => m[k]);
+      const quick = v.filter((t) => t < 1).length;
+      console.log(`  a month (営業続行, ms), ${name}: median ` + median(v).toFixed(2) + `, under 1 ms in ${quick} of 50; ` +
+        v.map((t) => t.toFixed(1)).join(" "));
     }
-    return out;
-  });
-  const cpu1 = chromiumCpuMs(browser);
-  console.log("10 months: " + ((cpu1 - cpu0) / 10).toFixed(2) + " ms of Chromium's CPU a month (with the test's own calls)");
-  for (const [k, name] of ["the whole press", "the game", "showing the picture"].entries()) {
-    const v = months.map((m) => m[k]);
-    console.log(`A month (営業続行, ms), ${name}: ` + v.map((t) => t.toFixed(2)).join(" ") + "; median " + median(v).toFixed(2));
+    const state = await page.evaluate(() => window.mirandel.state());
+    console.log("  months traded: " + state.monthsElapsed + ", mode " + state.uiMode);
+    await page.close();
   }
-  const state = await page.evaluate(() => window.mirandel.state());
-  console.log("  months traded: " + state.monthsElapsed + ", mode " + state.uiMode);
 } finally {
   await close();
   server.close();

@@ -212,6 +212,19 @@ try {
       await context.close();
     }
   });
+  await check("a high-density screen draws at the scale of its own pixels", async () => {
+    const context = await browser.createIncognitoBrowserContext();
+    const { page: p, errors: pageErrors } = await openGame(context, testUrl, ["ja"],
+      { width: 800, height: 700, deviceScaleFactor: 2 });
+    assert.equal(await p.evaluate(() => window.mirandel.page.scale), 2);
+    const size = await p.evaluate(() => {
+      const c = document.getElementById("screen");
+      return [c.width, c.height, c.getBoundingClientRect().width];
+    });
+    assert.deepEqual(size, [1330, 1004, 665], "the canvas's pixels and its size on the page");
+    assert.deepEqual(pageErrors, []);
+    await context.close();
+  });
   await check("a page whose window changes size draws at the new scale", async () => {
     const steps = ["shot", ...kFreePlay.slice(0, 3), ["scale", 1], ...kFreePlay.slice(3, 5), "shot", ["scale", 3],
       ...kFreePlay.slice(5), "shot", ["scale", 2], ...kMonth.slice(0, 1), "shot"];

@@ -2,8 +2,10 @@
 #include "frontends/web/web_platform.h"
 
 #include <emscripten.h>
+#include <wasm_simd128.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "frontends/common/media_device.h"
 
@@ -17,31 +19,63 @@ void WebFrontEnd::attach(Surfaces& surfaces) {
 void WebFrontEnd::setScale(int n) {
     if (!surfaces_) return;
     if (n != surfaces_->scale()) surfaces_->setScale(n);
-    picture_.assign(std::size_t(layout::kClientW) * n * layout::kClientH * n, 0);
+    const std::size_t size = std::size_t(layout::kClientW) * n * layout::kClientH * n;
+    shown_.assign(size, 0);
+    picture_.assign(size, 0);
+    composed_.assign(size, 0);
     whole_ = true;
 }
 
+namespace {
+
+bool sameFour(const std::uint32_t* a, const std::uint32_t* b) {
+    return !wasm_v128_any_true(wasm_v128_xor(wasm_v128_load(a), wasm_v128_load(b)));
+}
+
+// The first and last columns in [x0, x1) where the rows differ, four pixels a step; {x1, x0} when none.
+std::pair<int, int> differingColumns(const std::uint32_t* a, const std::uint32_t* b, int x0, int x1) {
+    int first = x0;
+    while (first + 4 <= x1 && sameFour(a + first, b + first)) first += 4;
+    while (first < x1 && a[first] == b[first]) ++first;
+    if (first == x1) return {x1, x0};
+    int last = x1;
+    while (last - 4 > first && sameFour(a + last - 4, b + last - 4)) last -= 4;
+    while (a[last - 1] == b[last - 1]) --last;
+    return {first, last - 1};
+}
+
+}  // namespace
+
 void WebFrontEnd::show() {
     if (!surfaces_) return;
+    const bool whole = whole_;
     const PixelBox box =
-        whole_ ? PixelBox{0, 0, layout::kClientW - 1, layout::kClientH - 1} : changedPart(*surfaces_);
+        whole ? PixelBox{0, 0, layout::kClientW - 1, layout::kClientH - 1} : changedPart(*surfaces_);
     if (box.empty()) return;
     whole_ = false;
     const int n = surfaces_->scale(), w = layout::kClientW * n;
-    composeScaledWindowPart(*surfaces_, picture_.data(), w, box);
+    composeScaledWindowPart(*surfaces_, composed_.data(), w, box);
     markShown(*surfaces_);
-    // The game's pixels are 0x00RRGGBB; the canvas reads bytes R, G, B, A, which in the page's
-    // little-endian memory is the word 0xAABBGGRR.
+    // Only the pixels that changed are taken into the canvas's picture; the game's pixels are 0x00RRGGBB,
+    // and the canvas reads bytes R, G, B, A, which in the page's little-endian memory is 0xAABBGGRR.
     const int x0 = box.x0 * n, x1 = (box.x1 + 1) * n, y0 = box.y0 * n, y1 = (box.y1 + 1) * n;
+    PixelBox put;
     for (int y = y0; y < y1; ++y) {
-        std::uint32_t* row = &picture_[std::size_t(y) * std::size_t(w)];
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = row[x];
-            row[x] = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
+        const std::size_t row = std::size_t(y) * std::size_t(w);
+        const auto [from, to] =
+            whole ? std::pair{x0, x1 - 1} : differingColumns(&composed_[row], &shown_[row], x0, x1);
+        if (from > to) continue;
+        put.add({from, y, to, y});
+        for (int x = from; x <= to; ++x) {
+            const std::uint32_t p = composed_[row + x];
+            shown_[row + x] = p;
+            picture_[row + x] = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
         }
     }
+    if (put.empty()) return;
     EM_ASM({ Module.mirandelPage.show(HEAPU8.subarray($0, $0 + $1 * $2 * 4), $1, $2, $3, $4, $5, $6); },
-           picture_.data(), w, layout::kClientH * n, x0, y0, x1 - x0, y1 - y0);
+           picture_.data(), w, layout::kClientH * n, put.x0, put.y0, put.x1 - put.x0 + 1,
+           put.y1 - put.y0 + 1);
 }
 
 void WebFrontEnd::setTimerEnabled(bool on) {

@@ -16,8 +16,10 @@
 
 namespace mirandel {
 
-// The canvas: each show composes the part of the client area drawn on since the last one into the page's
-// picture at the surfaces' scale (RGBA), and the page puts that part on the canvas.
+// The canvas: each show composes the part of the client area drawn on since the last one at the surfaces'
+// scale, and the page puts on the canvas the part of it whose pixels changed (RGBA). Drawn on is not
+// changed: a month redraws the whole map, and the next month's picture differs from the last in a few
+// hundred pixels of the panel's figures.
 class WebFrontEnd : public FrontEnd {
   public:
     void attach(Surfaces& surfaces);
@@ -38,8 +40,9 @@ class WebFrontEnd : public FrontEnd {
     Surfaces* surfaces_ = nullptr;
     bool timerEnabled_ = true;
     bool whole_ = true;
-    // The picture as the canvas shows it, a pixel a canvas pixel, in the canvas's byte order.
-    std::vector<std::uint32_t> picture_;
+    // The picture as the canvas shows it, a pixel a canvas pixel: as the game composes it, and in the
+    // canvas's byte order; and where the part drawn on is composed, to be compared with the first.
+    std::vector<std::uint32_t> shown_, picture_, composed_;
 };
 
 // The browser's clock in milliseconds since the page started.
