@@ -26,6 +26,13 @@ struct Game {
     // the game and put the title under the pointer, where a click meant for the month's buttons would load
     // a slot. Empty when no such month has just ended.
     std::optional<std::uint64_t> panelQuietUntil;
+    // What the map was last redrawn from: every month redraws it, and a redraw from the same tiles over a
+    // map and a sprite sheet not drawn on since would paint the very same pixels again (at 3x, 2 million).
+    struct MapDrawn {
+        Grid<Byte> tiles{};
+        std::uint64_t mapDrawings = 0, sheetDrawings = 0;
+        bool valid = false;
+    } mapDrawn;
 
     explicit Game(const Platform& platform) : surf(platform.font), pf(platform) {}
 };

@@ -26,20 +26,26 @@ void drawIncidentBox(Game& g, std::string_view message) {
 }
 
 void redrawMap(Game& g) {
-    // Columns outer, rows inner: a larger sprite is painted at its anchor before the cells it covers come
-    // up, and their codes above 60 keep them from painting over it.
-    for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y) {
-            int code = g.s.tileMap[x][y];
-            if (code > 60) continue;
-            if (code == 0) {
-                copyCell(g.surf.P1, g.surf.P3, 30 * x, 30 * y, 30, 30, sheet::kEmptyTileX,
-                         sheet::kEmptyTileY);
-                frameBox(g.surf.P1, 30 * x, 30 * y, 29, 29, kDarkBlue);
-            } else if (code <= kKindCount) {
-                paintKindSprite(g.surf.P1, g.surf.P3, kindInfo(code), 30 * x, 30 * y);
+    Game::MapDrawn& last = g.mapDrawn;
+    const bool same = last.valid && last.tiles == g.s.tileMap && last.mapDrawings == g.surf.P1.drawings &&
+                      last.sheetDrawings == g.surf.P3.drawings;
+    if (!same) {
+        // Columns outer, rows inner: a larger sprite is painted at its anchor before the cells it covers come
+        // up, and their codes above 60 keep them from painting over it.
+        for (int x = 0; x < kMapSize; ++x)
+            for (int y = 0; y < kMapSize; ++y) {
+                int code = g.s.tileMap[x][y];
+                if (code > 60) continue;
+                if (code == 0) {
+                    copyCell(g.surf.P1, g.surf.P3, 30 * x, 30 * y, 30, 30, sheet::kEmptyTileX,
+                             sheet::kEmptyTileY);
+                    frameBox(g.surf.P1, 30 * x, 30 * y, 29, 29, kDarkBlue);
+                } else if (code <= kKindCount) {
+                    paintKindSprite(g.surf.P1, g.surf.P3, kindInfo(code), 30 * x, 30 * y);
+                }
             }
-        }
+        last = {g.s.tileMap, g.surf.P1.drawings, g.surf.P3.drawings, true};
+    }
     g.pf.frontEnd->present();
 }
 

@@ -70,13 +70,19 @@ struct Surface {
     // the pixels it may have touched, so a timer tick that drew nothing costs no repaint and a repaint copies
     // only this.
     PixelBox changed;
+    // Every drawing touches the picture and counts here: a picture whose count is what it was has not been
+    // drawn on since.
+    std::uint64_t drawings = 0;
 
     Surface() = default;
     Surface(int w, int h, std::uint32_t fill, Font* f = nullptr)
         : img(w, h, fill), font(f), changed{0, 0, w - 1, h - 1} {}
 
     // Notes that the pixels of the box (already clipped to the image) were drawn on.
-    void touch(int x0, int y0, int x1, int y1) { changed.add({x0, y0, x1, y1}); }
+    void touch(int x0, int y0, int x1, int y1) {
+        changed.add({x0, y0, x1, y1});
+        ++drawings;
+    }
     // Notes the box as touch does, and repeats its pixels of img into the scaled picture: every primitive
     // but text draws at 1x and calls this.
     void painted(int x0, int y0, int x1, int y1) {

@@ -46,6 +46,13 @@ for (const f of pageFiles(pageDir)) {
 }
 console.log("Every file of the page: " + (total / 1048576).toFixed(2) + " MiB gzip-compressed");
 sizes.forEach((s) => console.log("  " + s));
+// A page fetches the glyph table of the scale it draws at and no other.
+const tableGz = (n) => { const f = path.join(pageDir, `glyphs-${n}.bin`); return fs.existsSync(f) ? zlib.gzipSync(fs.readFileSync(f), { level: 9 }).length : 0; };
+const common = total - tableGz(2) - tableGz(3);
+for (const n of [1, 2, 3]) {
+  const bytes = common + (n > 1 ? tableGz(n) : 0);
+  console.log(`What a page drawing at ${n}x transfers: ${(bytes / 1048576).toFixed(2)} MiB (${(bytes / 1e6).toFixed(2)} MB) gzip-compressed`);
+}
 
 const server = await servePage(pageDir);
 const titleTimes = [];
