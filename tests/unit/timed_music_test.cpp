@@ -69,6 +69,13 @@ class TimedMusicTest : public ::testing::Test {
     void write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
     }
+    // Half the ticks to a quarter: twice as long, in a file of the same size, written just now.
+    void writeTwiceAsLong(const std::string& name) {
+        std::string slower = kHalfSecond;
+        slower[12] = '\0';
+        slower[13] = '\xF0';
+        write(name, slower);
+    }
     std::string open(const std::string& name) { return "open " + (dir_ / name).string() + " alias bgm"; }
 
     // Sends a command and checks its result, its reply (when given) and what the output was asked to do.
@@ -174,11 +181,7 @@ TEST_F(TimedMusicTest, AReopenedTuneKeepsItsTimeUntilItsFileChanges) {
     settle();
     lasts(500);
     lasts(500);
-    // Half the ticks to a quarter: twice as long, in a file of the same size, written just now.
-    std::string slower = kHalfSecond;
-    slower[12] = '\0';
-    slower[13] = '\xF0';
-    write("tune.mid", slower);
+    writeTwiceAsLong("tune.mid");
     lasts(1000);
     settle();
     lasts(1000);
@@ -203,10 +206,7 @@ TEST_F(TimedMusicTest, WithFixedFilesATuneIsLookedAtOnce) {
         EXPECT_EQ(fixed.send("CLOSE bgm", nullptr), kOk);
     };
     lasts(500);
-    std::string slower = kHalfSecond;
-    slower[12] = '\0';
-    slower[13] = '\xF0';
-    write("tune.mid", slower);
+    writeTwiceAsLong("tune.mid");
     lasts(500);
     EXPECT_EQ(fixed.send(open("late.mid"), nullptr), kFailed);
     write("late.mid", kHalfSecond);
