@@ -1,6 +1,6 @@
-// The page's side of Mirandel in the browser: the canvas, drawn at the scale that fits, the mouse and the keys the
-// window takes, the 100 ms timer, the music and effects through Web Audio (starting at the first click), the
-// player's files kept in IndexedDB, and the slot files moved to and from the disk. The game itself is
+// The page's side of Mirandel in the browser: the canvas, drawn at the scale that fits, the mouse and the
+// keys the window takes, the 100 ms timer, the music and effects through Web Audio (starting at the first
+// click), the player's files kept in IndexedDB, and the slot files moved to and from the disk. The game itself is
 // mirandel.js/.wasm, which calls into `Module.mirandelPage`.
 "use strict";
 
@@ -79,10 +79,10 @@
     canvas.style.width = kClientW * draw * enlarge / density + "px";
     canvas.style.height = kClientH * draw * enlarge / density + "px";
   }
-  // Each scale's glyph table, fetched once, as bytes.
+  // Each scale's glyph table, fetched once, as bytes, until the game holds it.
   const tables = new Map();
+  const inGame = new Set([1]);
   function glyphTable(n) {
-    if (n === 1) return Promise.resolve(null);
     if (!tables.has(n)) {
       tables.set(n, fetch("glyphs-" + n + ".bin").then((r) => {
         if (!r.ok) throw new Error(r.status + " " + r.statusText);
@@ -95,16 +95,23 @@
     }
     return tables.get(n);
   }
-  // Puts the fetched table into the game's file system; returns its path there ("" for none).
-  function tableFile(n, bytes) {
-    if (!bytes) return "";
+  // Calls the game with the path of scale n's table in its file system ("" when the game holds it
+  // already); false when the table could not be fetched.
+  async function withTable(n, call) {
+    if (inGame.has(n)) return call("") || true;
+    const bytes = await glyphTable(n);
+    if (!bytes) return false;
     const file = "/tmp/glyphs-" + n + ".bin";
     FS.writeFile(file, bytes);
-    return file;
+    const result = call(file);
+    FS.unlink(file);
+    inGame.add(n);
+    tables.delete(n);
+    return result || true;
   }
   const startScales = wantedScales();
   // Fetched while the program loads.
-  const startTable = glyphTable(startScales.draw);
+  if (startScales.draw > 1) glyphTable(startScales.draw);
   sizeCanvas(1, startScales.draw * startScales.enlarge);
   let resizing = Promise.resolve();
   function fitScale() {
@@ -112,11 +119,9 @@
     const want = wantedScales();
     resizing = resizing.then(async () => {
       if (want.draw !== page.scale) {
-        const bytes = await glyphTable(want.draw);
-        if (want.draw === 1 || bytes) {
-          page.scale = Module.ccall("webSetScale", "number", ["number", "string"], [want.draw, tableFile(want.draw, bytes)]);
-          if (bytes) FS.unlink("/tmp/glyphs-" + want.draw + ".bin");
-        }
+        await withTable(want.draw, (file) => {
+          page.scale = Module.ccall("webSetScale", "number", ["number", "string"], [want.draw, file]);
+        });
       }
       sizeCanvas(page.scale, want.draw * want.enlarge / page.scale);
     });
@@ -272,23 +277,27 @@
     return refused ? refused : words.put(k);
   };
 
-  page.ready = function () {
+  page.ready = async function () {
     page.marks.main = performance.now();
-    startTable.then(function (bytes) {
+    // The game starts at the scale that fits, or at 1x when that scale's table cannot be fetched.
+    let language = "", draw = startScales.draw;
+    const start = (file) => {
       page.marks.start = performance.now();
-      const draw = bytes ? startScales.draw : 1;
-      const language = Module.ccall("webStart", "string", ["number", "number", "string", "number", "string"],
-        [page.test ? 1 : 0, page.seed, page.languages.join(":"), draw, tableFile(draw, bytes)]);
-      if (!language) return;
-      if (bytes) FS.unlink("/tmp/glyphs-" + draw + ".bin");
-      speak(language);
-      page.scale = draw;
-      sizeCanvas(draw, startScales.draw * startScales.enlarge / draw);
-      page.marks.started = performance.now();
-      page.started = true;
-      canvas.focus();
-      if (!page.test) setInterval(() => { if (page.timerEnabled && !page.over) Module._webTick(); }, kTimerMs);
-    });
+      language = Module.ccall("webStart", "string", ["number", "number", "string", "number", "string"],
+        [page.test ? 1 : 0, page.seed, page.languages.join(":"), draw, file]);
+    };
+    if (!await withTable(draw, start)) {
+      draw = 1;
+      start("");
+    }
+    if (!language) return;
+    speak(language);
+    page.scale = draw;
+    sizeCanvas(draw, startScales.draw * startScales.enlarge / draw);
+    page.marks.started = performance.now();
+    page.started = true;
+    canvas.focus();
+    if (!page.test) setInterval(() => { if (page.timerEnabled && !page.over) Module._webTick(); }, kTimerMs);
   };
   addEventListener("pagehide", function () {
     if (page.started && !page.over) Module._webExit();

@@ -225,6 +225,22 @@ try {
     assert.deepEqual(pageErrors, []);
     await context.close();
   });
+  await check("a page whose scale's glyph table cannot be fetched draws at 1x", async () => {
+    const context = await browser.createIncognitoBrowserContext();
+    const p = await context.newPage();
+    await p.setViewport({ width: 1400, height: 1100 });
+    await p.setRequestInterception(true);
+    p.on("request", (r) => (r.url().endsWith("glyphs-2.bin") ? r.abort() : r.continue()));
+    const errors = [];
+    p.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+    await p.goto(`${testUrl}&lang=ja`, { waitUntil: "load" });
+    await p.waitForFunction(() => window.mirandel && window.mirandel.page.started && window.mirandel.page.firstPictureAt > 0);
+    assert.equal(await p.evaluate(() => window.mirandel.page.scale), 1);
+    const dir = runReplay(replay, replayScript(["shot"]));
+    assert.equal(await pixelsDifferingFrom(p, path.join(dir, "shot0.png")), 0, "the 1x title");
+    assert.ok(errors.some((e) => e.includes("glyph table of scale 2")), errors.join("\n"));
+    await context.close();
+  });
   await check("a page whose window changes size draws at the new scale", async () => {
     const steps = ["shot", ...kFreePlay.slice(0, 3), ["scale", 1], ...kFreePlay.slice(3, 5), "shot", ["scale", 3],
       ...kFreePlay.slice(5), "shot", ["scale", 2], ...kMonth.slice(0, 1), "shot"];
