@@ -89,7 +89,6 @@
         return r.arrayBuffer();
       }).then((b) => new Uint8Array(b)).catch((e) => {
         console.error("mirandel: the glyph table of scale " + n + " could not be fetched: " + e);
-        tables.delete(n);
         return null;
       }));
     }
@@ -100,7 +99,11 @@
   async function withTable(n, call) {
     if (inGame.has(n)) return call("") || true;
     const bytes = await glyphTable(n);
-    if (!bytes) return false;
+    if (!bytes) {
+      // Tried again at the next change of the window's size.
+      tables.delete(n);
+      return false;
+    }
     const file = "/tmp/glyphs-" + n + ".bin";
     FS.writeFile(file, bytes);
     const result = call(file);

@@ -238,7 +238,7 @@ try {
     assert.equal(await p.evaluate(() => window.mirandel.page.scale), 1);
     const dir = runReplay(replay, replayScript(["shot"]));
     assert.equal(await pixelsDifferingFrom(p, path.join(dir, "shot0.png")), 0, "the 1x title");
-    assert.ok(errors.some((e) => e.includes("glyph table of scale 2")), errors.join("\n"));
+    assert.equal(errors.filter((e) => e.includes("glyph table of scale 2")).length, 1, errors.join("\n"));
     await context.close();
   });
   await check("a page whose window changes size draws at the new scale", async () => {
