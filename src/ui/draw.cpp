@@ -288,8 +288,8 @@ void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, in
             break;
     }
     if (y0 >= y1) return;
-    if (dest.scale == 1) return dest.touch(dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1);
     dest.touch(dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1);
+    if (dest.scale == 1) return;
     // The sprite surface keeps its own picture at the scale (it holds no text), so the rows are copied or
     // combined from there as at 1x; a masked copy so leaves text under the rectangle but outside the
     // sprite's shape as sharp as it was.

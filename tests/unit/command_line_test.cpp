@@ -12,6 +12,13 @@ namespace {
 
 using Action = LaunchOptions::Action;
 
+// The arguments as a trace shows them: " [--lang] [en]".
+std::string argumentsText(const std::vector<std::string_view>& args) {
+    std::string line;
+    for (std::string_view a : args) line += " [" + std::string(a) + "]";
+    return line;
+}
+
 TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
     struct Case {
         std::vector<std::string_view> args;
@@ -53,9 +60,7 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
         {{"--NO-MUSIC"}, Action::Refuse},
     };
     for (const Case& c : cases) {
-        std::string line;
-        for (std::string_view a : c.args) line += " [" + std::string(a) + "]";
-        SCOPED_TRACE(line);
+        SCOPED_TRACE(argumentsText(c.args));
         const LaunchOptions o = parseCommandLine(c.args);
         EXPECT_EQ(o.action, c.action);
         if (c.action == Action::Refuse) {
@@ -88,9 +93,7 @@ TEST(CommandLine, LangTakesALanguageCode) {
         {{"--lang=e"}, Action::Refuse, ""},
     };
     for (const Case& c : cases) {
-        std::string line;
-        for (std::string_view a : c.args) line += " [" + std::string(a) + "]";
-        SCOPED_TRACE(line);
+        SCOPED_TRACE(argumentsText(c.args));
         const LaunchOptions o = parseCommandLine(c.args);
         EXPECT_EQ(o.action, c.action);
         EXPECT_EQ(o.language, c.language);

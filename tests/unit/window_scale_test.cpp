@@ -137,56 +137,5 @@ TEST(WindowScale, EachWindowPixelShowsTheGamePixelAPressThereWouldHit) {
     }
 }
 
-// Repainting only the part of the picture that changed leaves the window as a whole repaint would, and writes
-// nothing outside the area it reports (which is all the window system is asked to copy).
-TEST(WindowScale, RepaintingAChangedPartEqualsRepaintingTheWhole) {
-    Image before(7, 5);
-    for (int y = 0; y < before.h; ++y)
-        for (int x = 0; x < before.w; ++x) before.at(x, y) = 0x010000u * x + 0x0100u * y + 0x40u;
-    struct Box {
-        int x0, y0, x1, y1;
-    };
-    const Box boxes[] = {{0, 0, 6, 4}, {3, 2, 3, 2}, {0, 0, 0, 0}, {6, 4, 6, 4}, {1, 3, 5, 4}, {5, 0, 9, 1}};
-    struct Case {
-        const char* window;
-        int w, h;
-        PictureView view;
-    };
-    const Case cases[] = {
-        {"1x exactly", 7, 5, fitPicture(7, 5, 7, 5)},
-        {"2x with an odd border", 17, 12, fitPicture(7, 5, 17, 12)},
-        {"3x exactly", 21, 15, fitPicture(7, 5, 21, 15)},
-        {"cut at 1x", 4, 3, fitPicture(7, 5, 4, 3)},
-        {"2x cut on the left and at the top", 9, 6, {2, -3, -1}},
-        {"3x cut on the left and at the top", 10, 8, {3, -4, -2}},
-        {"2x pushed past the right and bottom", 12, 9, {2, 5, 4}},
-    };
-    constexpr std::uint32_t kBorder = 0x202020;
-    for (const Case& c : cases)
-        for (const Box& b : boxes) {
-            SCOPED_TRACE(std::string(c.window) + ", box from " + std::to_string(b.x0) + ", " +
-                         std::to_string(b.y0));
-            Image after = before;
-            for (int y = b.y0; y <= std::min(b.y1, after.h - 1); ++y)
-                for (int x = b.x0; x <= std::min(b.x1, after.w - 1); ++x) after.at(x, y) ^= 0xFF0000u;
-            const int pitch = c.w + 2;
-            std::vector<std::uint32_t> window(static_cast<std::size_t>(pitch) * c.h), whole = window;
-            enlargePicture(before, c.view, window.data(), c.w, c.h, pitch, kBorder);
-            const std::vector<std::uint32_t> old = window;
-            enlargePicture(after, c.view, whole.data(), c.w, c.h, pitch, kBorder);
-            const WindowArea a =
-                enlargePicturePart(after, c.view, b.x0, b.y0, b.x1, b.y1, window.data(), c.w, c.h, pitch);
-            for (int y = 0; y < c.h; ++y)
-                for (int x = 0; x < pitch; ++x) {
-                    const std::size_t i = static_cast<std::size_t>(y) * pitch + x;
-                    ASSERT_EQ(window[i], whole[i]) << x << ", " << y;
-                    const bool inside = x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h;
-                    if (!inside) {
-                        ASSERT_EQ(window[i], old[i]) << x << ", " << y;
-                    }
-                }
-        }
-}
-
 }  // namespace
 }  // namespace mirandel

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "state/shipped_data.h"
-#include "ui/message_catalog.h"
+#include "ui/catalog_choice.h"
 #include "ui/translate.h"
 
 namespace mirandel {
@@ -25,20 +25,6 @@ namespace fs = std::filesystem;
 std::string envValue(const char* name) {
     const char* v = std::getenv(name);
     return v == nullptr ? std::string() : std::string(v);
-}
-
-// gettext's own fallbacks for a locale name: as given, without the codeset, without the territory.
-std::vector<std::string> variants(std::string_view name) {
-    std::vector<std::string> out;
-    std::string s(name);
-    const std::size_t at = s.find('@');
-    if (at != std::string::npos) s.erase(at);
-    out.push_back(s);
-    const std::size_t dot = s.find('.');
-    if (dot != std::string::npos) out.push_back(s.substr(0, dot));
-    const std::size_t under = s.find('_');
-    if (under != std::string::npos) out.push_back(s.substr(0, under));
-    return out;
 }
 
 bool isPlainC(std::string_view locale) {
@@ -53,17 +39,6 @@ fs::path catalogDir() {
     // In the build tree the data is the source tree's assets/, the catalogs are compiled into the build.
     if (data == fs::path(MIRANDEL_SOURCE_ASSETS)) return MIRANDEL_BUILD_LOCALE;
     return (data.parent_path() / "locale").lexically_normal();
-}
-
-fs::path findCatalog(const fs::path& dir, std::string_view language) {
-    if (dir.empty() || language.empty()) return {};
-    for (const std::string& v : variants(language)) {
-        if (v.empty() || v.find('/') != std::string::npos || v == "." || v == "..") continue;
-        const fs::path mo = dir / v / "LC_MESSAGES" / (std::string(kTextDomain) + ".mo");
-        std::error_code ec;
-        if (fs::is_regular_file(mo, ec)) return MessageCatalog::load(mo) ? mo : fs::path();
-    }
-    return {};
 }
 
 bool isLanguageCode(std::string_view code) {
@@ -81,13 +56,7 @@ std::string chooseLanguage(std::string_view requested, const fs::path& dir) {
         wanted.emplace_back(requested);
     } else {
         // LANGUAGE is a list: the first language of it that has a catalog wins, as in gettext.
-        const std::string list = envValue("LANGUAGE");
-        std::size_t from = 0;
-        while (from <= list.size() && !list.empty()) {
-            const std::size_t colon = std::min(list.find(':', from), list.size());
-            if (colon > from) wanted.push_back(list.substr(from, colon - from));
-            from = colon + 1;
-        }
+        wanted = languageList(envValue("LANGUAGE"));
         const std::string fromLocale = [] {
             for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
                 const std::string v = envValue(name);
@@ -97,16 +66,7 @@ std::string chooseLanguage(std::string_view requested, const fs::path& dir) {
         }();
         if (!isPlainC(fromLocale)) wanted.push_back(fromLocale);
     }
-    std::string chosen = "ja";
-    fs::path catalog;
-    for (const std::string& w : wanted) {
-        if (variants(w).back() == "ja") break;  // the game's own language needs no catalog
-        catalog = findCatalog(dir, w);
-        if (!catalog.empty()) {
-            chosen = catalog.parent_path().parent_path().filename().string();
-            break;
-        }
-    }
+    const std::string chosen = chooseCatalog(wanted, dir).language;
 
     // Only the messages take a locale; numbers stay "C" so that nothing written or computed changes.
     const char* messages = std::setlocale(LC_MESSAGES, "");

@@ -8,15 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "ui/catalog_choice.h"
+
 namespace mirandel {
 
 // The folder of the compiled catalogs, <lang>/LC_MESSAGES/mirandel.mo: the build tree's locale/ for a
 // program run from it, otherwise share/locale beside the installed game's data.
 std::filesystem::path catalogDir();
-
-// The catalog file for a language ("en", "en_GB.UTF-8"), tried as given, without its codeset, and as the
-// bare language, in gettext's order; empty when none is there or the file is not a sound catalog.
-std::filesystem::path findCatalog(const std::filesystem::path& dir, std::string_view language);
 
 // Chooses the language of every tr() from now on: `requested` ("ja", "en"), or when it is empty the
 // environment's choice by gettext's order: the entries of LANGUAGE's list (also when the locale is plain C,

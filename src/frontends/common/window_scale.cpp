@@ -89,36 +89,4 @@ void enlargePicture(const Image& picture, const PictureView& v, std::uint32_t* w
     for (int y = std::max(bottom, top); y < windowH; ++y) fillRow(y, 0, windowW);
 }
 
-WindowArea enlargePicturePart(const Image& picture, const PictureView& v, int px0, int py0, int px1, int py1,
-                              std::uint32_t* window, int windowW, int windowH, int pitch) {
-    const int s = v.scale;
-    px0 = std::max(px0, 0), py0 = std::max(py0, 0);
-    px1 = std::min(px1, picture.w - 1), py1 = std::min(py1, picture.h - 1);
-    const int left = std::max(0, v.x + px0 * s), right = std::min(windowW, v.x + (px1 + 1) * s);
-    const int top = std::max(0, v.y + py0 * s), bottom = std::min(windowH, v.y + (py1 + 1) * s);
-    if (left >= right || top >= bottom) return {};
-    auto row = [&](int y) { return window + static_cast<std::size_t>(y) * pitch; };
-    const std::size_t bytes = static_cast<std::size_t>(right - left) * 4;
-    for (int y = top; y < bottom;) {
-        // Window coordinates left of the picture's corner are not painted, so y - v.y and x - v.x are >= 0.
-        const int py = (y - v.y) / s;
-        std::uint32_t* out = row(y);
-        const std::uint32_t* in = &picture.px[static_cast<std::size_t>(py) * picture.w];
-        if (s == 1) {
-            std::memcpy(out + left, in + (left - v.x), bytes);
-        } else {
-            // Picture pixel by picture pixel, each s window pixels wide (fewer where the part is cut).
-            int px = (left - v.x) / s;
-            for (int x = left; x < right; ++px) {
-                const int end = std::min(right, v.x + (px + 1) * s);
-                const std::uint32_t colour = in[px];
-                for (; x < end; ++x) out[x] = colour;
-            }
-        }
-        const int blockEnd = std::min(bottom, v.y + (py + 1) * s);
-        for (++y; y < blockEnd; ++y) std::memcpy(row(y) + left, out + left, bytes);
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 }  // namespace mirandel

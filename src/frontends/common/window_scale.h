@@ -43,18 +43,4 @@ std::optional<GamePixel> gamePixelAt(const PictureView& v, int pictureW, int pic
 void enlargePicture(const Image& picture, const PictureView& v, std::uint32_t* window, int windowW,
                     int windowH, int pitch, std::uint32_t border);
 
-// A rectangle of window pixels; empty when w or h is 0.
-struct WindowArea {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-};
-
-// Repaints only the picture's columns px0..px1 and rows py0..py1 (both included) where enlargePicture put
-// them, for a picture that changed only there; returns the window pixels written, for the window system
-// to copy no more than that.
-WindowArea enlargePicturePart(const Image& picture, const PictureView& v, int px0, int py0, int px1, int py1,
-                              std::uint32_t* window, int windowW, int windowH, int pitch);
-
 }  // namespace mirandel

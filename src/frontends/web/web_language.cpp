@@ -2,11 +2,11 @@
 // has no gettext.
 #include "frontends/web/web_language.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "ui/catalog_choice.h"
 #include "ui/message_catalog.h"
 #include "ui/translate.h"
 
@@ -14,8 +14,9 @@ namespace mirandel {
 
 namespace {
 
-// "en-US" as the folder names it, "en_US"; empty when the tag holds anything but letters, digits and one
-// separator, so that no tag can name a path.
+// A browser's language tag as a catalog folder names it: "en-US" is "en_US", its language in small
+// letters; empty when the tag holds anything but letters, digits and separators, so that no tag can name
+// a path.
 std::string folderName(std::string_view tag) {
     std::string out;
     for (char c : tag) {
@@ -32,27 +33,18 @@ std::string folderName(std::string_view tag) {
 }  // namespace
 
 std::string chooseWebLanguage(std::string_view wanted, const std::string& catalogDir) {
-    std::size_t from = 0;
-    while (from < wanted.size()) {
-        const std::size_t colon = std::min(wanted.find(':', from), wanted.size());
-        const std::string name = folderName(wanted.substr(from, colon - from));
-        from = colon + 1;
-        if (name.empty()) continue;
-        // As given (en_US), then the bare language (en), as gettext tries them.
-        std::vector<std::string> tries{name};
-        if (const std::size_t under = name.find('_'); under != std::string::npos)
-            tries.push_back(name.substr(0, under));
-        if (tries.back() == "ja") break;  // the game's own language needs no catalog
-        for (const std::string& t : tries) {
-            std::optional<MessageCatalog> catalog =
-                MessageCatalog::load(catalogDir + "/" + t + "/LC_MESSAGES/" + kTextDomain + ".mo");
-            if (!catalog || catalog->size() == 0) continue;
-            useMessageCatalog(std::make_shared<const MessageCatalog>(std::move(*catalog)));
-            return t;
-        }
+    std::vector<std::string> names;
+    for (const std::string& tag : languageList(wanted))
+        if (std::string name = folderName(tag); !name.empty()) names.push_back(std::move(name));
+    const CatalogChoice choice = chooseCatalog(names, catalogDir);
+    std::optional<MessageCatalog> catalog;
+    if (!choice.catalog.empty()) catalog = MessageCatalog::load(choice.catalog);
+    if (!catalog) {
+        useMessageCatalog(nullptr);
+        return "ja";
     }
-    useMessageCatalog(nullptr);
-    return "ja";
+    useMessageCatalog(std::make_shared<const MessageCatalog>(std::move(*catalog)));
+    return choice.language;
 }
 
 }  // namespace mirandel

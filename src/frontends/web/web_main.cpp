@@ -17,6 +17,7 @@
 #include "frontends/common/glyph_table.h"
 #include "frontends/web/web_language.h"
 #include "frontends/web/web_platform.h"
+#include "save/file_io.h"
 #include "save/progress_file.h"
 #include "save/slot_file.h"
 #include "state/scripted_random.h"
@@ -57,20 +58,11 @@ struct CallTimes {
 };
 CallTimes lastCall;
 
-// The whole file in one read: a glyph table is a megabyte, which a stream would copy a byte at a time.
-std::string readWhole(const char* path) {
-    std::string out;
-    if (std::FILE* f = std::fopen(path, "rb")) {
-        if (std::fseek(f, 0, SEEK_END) == 0) {
-            const long size = std::ftell(f);
-            if (size > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
-                out.resize(std::size_t(size));
-                out.resize(std::fread(out.data(), 1, out.size(), f));
-            }
-        }
-        std::fclose(f);
-    }
-    return out;
+// A glyph table is a megabyte or two, past the bound of the game's data files.
+constexpr std::size_t kMaxGlyphTableBytes = std::size_t(16) << 20;
+
+std::string glyphTableBytes(const char* path) {
+    return readSmallFile(path, kMaxGlyphTableBytes).bytes;
 }
 
 // The desktop writes the progress (the story's stage, the slots' names) when the game closes; a page may be
@@ -114,7 +106,7 @@ std::string lastText;
 bool addScaleTable(int n, const char* tablePath) {
     if (n == 1 || web->font->hasSize(n * Font::kSmallPixels)) return true;
     try {
-        web->font->addTable(readWhole(tablePath));
+        web->font->addTable(glyphTableBytes(tablePath));
         return true;
     } catch (const std::exception& e) {
         web->frontEnd.reportFault(std::string("the glyph table of scale ") + std::to_string(n) + ": " +
@@ -137,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE const char* webStart(int test, double seed, const char* lan
     const std::string shown = chooseWebLanguage(languages == nullptr ? "" : languages, kCatalogDir);
     web->test = test != 0;
     try {
-        web->font = std::make_unique<TableFont>(readWhole(kGlyphTable));
+        web->font = std::make_unique<TableFont>(glyphTableBytes(kGlyphTable));
     } catch (const std::exception& e) {
         web->frontEnd.reportFault(e.what());
         return "";
@@ -228,7 +220,7 @@ EMSCRIPTEN_KEEPALIVE void webOver() {
 // keeps its old file either way it fails.
 EMSCRIPTEN_KEEPALIVE const char* webPutSlot(const char* path, int slot) {
     lastText.clear();
-    const std::string bytes = readWhole(path);
+    const std::string bytes = readSmallFile(path).bytes;
     const SlotReadResult r = decodeSlotFile(bytes);
     std::remove(path);
     if (!r.park) {
