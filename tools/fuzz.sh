@@ -9,10 +9,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 "$root/tools/build/install-deps.sh" fuzz
+. "$root/tools/build/compiler-cache.sh"
 
 build="$root/build-fuzz"
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF >/dev/null
+  -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF "${cache_args[@]}" >/dev/null
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

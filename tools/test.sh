@@ -1,27 +1,50 @@
 #!/usr/bin/env bash
 # Installs what is missing (with the window-test tools), builds, makes the Debian package, and runs every
-# test. Besides the test build and the package's it builds the game once as a Release build (warnings are
-# errors there too) and once with the sanitizers, under which it runs the GoogleTest tests again.
+# test. Three native builds, each for its own reason (docs/development.md): build/ for the tests,
+# build-package/ the optimised program as a user or the Debian package has it, and build-sanitize/ the core
+# and the GoogleTest tests under AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors in all
+# three, and all go through the compiler cache. The package's and the sanitizer's builds run, at a lower
+# priority, while the tests of build/ run: the window and browser tests spend much of their time waiting.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/tools/build/install-deps.sh" test
+. "$root/tools/build/compiler-cache.sh"
 
 "$root/tools/build.sh" -DMIRANDEL_TESTS=ON -DMIRANDEL_BENCH=ON -DMIRANDEL_WERROR=ON
-# The package test checks the package that tools/package.sh makes in build-package/.
-"$root/tools/package.sh" >/dev/null
-ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
-# What a user or a packager builds: the game and the replay driver, optimised; built only.
-cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DMIRANDEL_WERROR=ON \
-  -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF >/dev/null
-cmake --build "$root/build-release" -j"$jobs"
+builds_log=$(mktemp)
+background=""
+cleanup() {
+  if [ -n "$background" ]; then kill -- "-$background" 2>/dev/null || true; fi
+  rm -f "$builds_log"
+}
+trap cleanup EXIT
+# The second and third builds, in a process group of their own so that a failing test stops them too.
+set -m
+nice -n 10 bash -c '
+  set -euo pipefail
+  root=$1 jobs=$2; shift 2
+  "$root/tools/package.sh" --werror
+  cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DMIRANDEL_SANITIZE=ON \
+    -DMIRANDEL_WERROR=ON -DMIRANDEL_TESTS=ON -DMIRANDEL_BENCH=OFF "$@"
+  cmake --build "$root/build-sanitize" -j"$jobs" --target mirandel_tests
+' bash "$root" "$jobs" "${cache_args[@]}" >"$builds_log" 2>&1 &
+background=$!
+set +m
 
-# The core, the replay driver and the tests under AddressSanitizer and UndefinedBehaviorSanitizer; the
-# real-window and installation tests need the SDL program and stay with the test build above.
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DMIRANDEL_SANITIZE=ON \
-  -DMIRANDEL_WERROR=ON -DMIRANDEL_TESTS=ON -DMIRANDEL_BENCH=OFF >/dev/null
-cmake --build "$root/build-sanitize" -j"$jobs" --target mirandel_tests
+# The package test checks the package that tools/package.sh makes in build-package/: it waits for that build.
+ctest --test-dir "$root/build" --output-on-failure -j"$jobs" --exclude-regex '^install_debian_package$'
+if ! wait "$background"; then
+  background=""
+  echo "The package's or the sanitizer's build failed:" >&2
+  tail -n 60 "$builds_log" >&2
+  exit 1
+fi
+background=""
+ctest --test-dir "$root/build" --output-on-failure --tests-regex '^install_debian_package$'
+
+# Under the sanitizers, the tests whose code they can reach (the label "once" marks the others).
 export LSAN_OPTIONS="suppressions=$root/tools/build/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" --exclude-regex '^(window|install)_'
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" --label-exclude once

@@ -21,11 +21,13 @@ while [ $# -gt 0 ]; do
   shift
 done
 "$root/tools/build/install-deps.sh" web
+. "$root/tools/build/compiler-cache.sh"
 jobs=$(nproc)
 
 # The native tools that write the page's tables: the glyph table needs the desktop's font code.
 if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF >/dev/null
+  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF \
+    "${cache_args[@]}" >/dev/null
 fi
 cmake --build "$native" -j"$jobs" --target glyphgen mirandel_game
 

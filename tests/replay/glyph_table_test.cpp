@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../test_paths.h"
 #include "frontends/common/freetype_font.h"
 #include "game_session.h"
 #include "language_session.h"
@@ -24,7 +25,7 @@ const std::vector<int> kTextSizes{12, 16, 27, 45, 80, 107};
 
 // The files the page's build takes the characters from.
 std::vector<fs::path> textSources() {
-    const fs::path root = MIRANDEL_SOURCE_DIR;
+    const fs::path root = testpaths::sourceDir();
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(root / "src"))
         if (e.is_directory())

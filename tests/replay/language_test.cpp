@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_paths.h"
 #include "../unit/temp_dir.h"
 #include "game_session.h"
 #include "language_session.h"
@@ -100,8 +101,8 @@ TEST(LanguageChoice, TheReplayDriverTakesLangBeforeItsScript) {
     TempDir dir;
     writeBytes(dir / "script.txt", "seed 1\nshot panel title.png\n");
     const auto run = [&](const std::string& args) {
-        const std::string command =
-            "cd '" + dir.path().string() + "' && '" MIRANDEL_REPLAY_BIN "' " + args + " >/dev/null 2>&1";
+        const std::string command = "cd '" + dir.path().string() + "' && '" + testpaths::replayBin() + "' " +
+                                    args + " >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
@@ -208,7 +209,7 @@ TEST_F(NameKeyboardTest, ALatinNameComesBackFromTheSlotAndProgressFilesInEitherL
 // Every message of the template, translated into a text of its own, so that every text the game draws
 // changes with the language.
 std::vector<std::pair<std::string, std::string>> everyMessageChanged() {
-    const std::string pot = fileText(fs::path(MIRANDEL_SOURCE_DIR) / "po/mirandel.pot");
+    const std::string pot = fileText(fs::path(testpaths::sourceDir()) / "po/mirandel.pot");
     std::vector<std::pair<std::string, std::string>> entries;
     const std::regex entry(R"re(\nmsgid ((?:"(?:[^"\\]|\\.)*"\n)+))re");
     const std::regex piece(R"re("((?:[^"\\]|\\.)*)")re");

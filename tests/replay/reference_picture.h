@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_paths.h"
 #include "ui/png.h"
 
 namespace mirandel::testing {
@@ -18,7 +19,7 @@ namespace mirandel::testing {
 // The picture compared pixel by pixel with <test data>/<folder>/<name>; a differing picture is kept beside
 // the temporary files and named in the failure.
 inline void expectPicture(const Image& picture, const std::string& folder, const std::string& name) {
-    const std::filesystem::path reference = std::filesystem::path(MIRANDEL_TEST_DATA) / folder / name;
+    const std::filesystem::path reference = std::filesystem::path(testpaths::testDataDir()) / folder / name;
     if (std::getenv("MIRANDEL_UPDATE_PICTURES")) {
         std::filesystem::create_directories(reference.parent_path());
         ASSERT_TRUE(writePng(picture, reference.string()));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_paths.h"
 #include "frontends/replay/headless_platform.h"
 #include "frontends/replay/replay.h"
 #include "game_session.h"
@@ -49,7 +50,7 @@ class ReplayTest : public testing::GameSessionTest {
     Outcome runBinary(const std::string& script, const std::string& args = "script.txt") {
         writeFile(dir() / "script.txt", script);
         const std::string cmd =
-            "cd '" + dir().string() + "' && '" MIRANDEL_REPLAY_BIN "' " + args + " >out.txt 2>err.txt";
+            "cd '" + dir().string() + "' && '" + testpaths::replayBin() + "' " + args + " >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir() / "err.txt")};
     }

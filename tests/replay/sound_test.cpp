@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../test_paths.h"
 #include "../unit/temp_dir.h"
 #include "control/entry_points.h"
 #include "frontends/common/freetype_font.h"
@@ -232,7 +233,7 @@ TEST(ExitSequence, RunsItsStepsInOrder) {
 // shipped files are found) plays nothing and otherwise runs as always: each open fails, the timer's
 // questions fail, and nothing is restarted, not even after 70 s, longer than the business tune.
 TEST_F(SoundAlongAGame, WithoutMediaFilesTheGameRunsSilently) {
-    fs::copy_file(MIRANDEL_REPLAY_BIN, dir() / "mirandel-replay");
+    fs::copy_file(testpaths::replayBin(), dir() / "mirandel-replay");
     std::ofstream(dir() / "script.txt") << kFreeBuild << "\n"
                                         << kNameAndOk << "\n"
                                         << kCarousel << "\n"

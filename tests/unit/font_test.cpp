@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_paths.h"
 #include "frontends/common/freetype_font.h"
 #include "shared_font.h"
 #include "state/text.h"
@@ -55,8 +56,8 @@ std::vector<std::string> literalsOf(const std::string& src) {
 
 TEST_F(FontTest, EveryTextOfTheGameHasItsGlyphsInTheBitmapFaces) {
     std::vector<std::string> seen;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(std::filesystem::path(MIRANDEL_SOURCE_DIR) / "src")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(testpaths::sourceDir()) / "src")) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
         std::ifstream in(entry.path(), std::ios::binary);

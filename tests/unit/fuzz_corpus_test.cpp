@@ -6,13 +6,14 @@
 #include <functional>
 #include <string>
 
+#include "../test_paths.h"
 #include "file_oracles.h"
 #include "temp_dir.h"
 
 using namespace mirandel;
 
 TEST(FuzzCorpus, EveryKeptInputIsHandledSoundly) {
-    const std::filesystem::path root = std::filesystem::path(MIRANDEL_TEST_DATA) / "fuzz";
+    const std::filesystem::path root = std::filesystem::path(testpaths::testDataDir()) / "fuzz";
     const struct {
         const char* reader;
         std::function<std::string(std::string_view)> check;

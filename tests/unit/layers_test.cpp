@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "../test_paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -106,7 +108,7 @@ std::vector<Include> includesOfTree(const fs::path& src) {
     return out;
 }
 
-const fs::path kSourceTree = fs::path(MIRANDEL_SOURCE_DIR) / "src";
+const fs::path kSourceTree = fs::path(testpaths::sourceDir()) / "src";
 
 TEST(Layers, NoFileIncludesFromALayerAboveIt) {
     const std::vector<Include> includes = includesOfTree(kSourceTree);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_paths.h"
 #include "frontends/common/midi_file.h"
 
 namespace mirandel {
@@ -20,7 +21,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes readMedia(const std::string& name) {
-    std::ifstream in(std::string(MIRANDEL_MEDIA_DIR) + "/" + name, std::ios::binary);
+    std::ifstream in(testpaths::mediaDir() + "/" + name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 

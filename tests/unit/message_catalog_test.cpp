@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "../test_paths.h"
 #include "temp_dir.h"
 #include "ui/translate.h"
 
@@ -121,7 +122,7 @@ TEST(MessageCatalog, refusesADamagedCatalogWhole) {
 TEST(MessageCatalog, readsTheEnglishCatalogForTr) {
     mirandel::testing::TempDir dir;
     const std::string mo = (dir.path() / "en.mo").string();
-    const std::string command = "msgfmt -o '" + mo + "' '" MIRANDEL_SOURCE_DIR "/po/en.po'";
+    const std::string command = "msgfmt -o '" + mo + "' '" + testpaths::sourceDir() + "/po/en.po'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(mo, std::ios::binary);
     std::optional<MessageCatalog> c =

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "../test_paths.h"
 #include "park/catalogue.h"
 #include "parkgen/park_design.h"
 #include "state/text.h"
@@ -17,7 +18,7 @@ using namespace mirandel::testing;
 
 namespace {
 
-const std::filesystem::path kSource = MIRANDEL_SOURCE_DIR;
+const std::filesystem::path kSource = testpaths::sourceDir();
 const std::filesystem::path kData = kSource / "assets" / "DATA";
 const std::filesystem::path kDesigns = kSource / "tools" / "generate" / "parkgen" / "parks";
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_paths.h"
 #include "rich_park.h"
 #include "state/state_fields.h"
 #include "state/text.h"
@@ -47,7 +48,8 @@ std::string stateJson(const GameState& s) {
     return out.str();
 }
 
-const std::filesystem::path kFixture = std::filesystem::path(MIRANDEL_TEST_DATA) / "slot" / "fixture.DAT";
+const std::filesystem::path kFixture =
+    std::filesystem::path(testpaths::testDataDir()) / "slot" / "fixture.DAT";
 
 }  // namespace
 

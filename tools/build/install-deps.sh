@@ -5,7 +5,7 @@
 # browser; fuzz clang and libFuzzer; web the browser build: Emscripten, FluidSynth and the Ogg encoder)
 set -euo pipefail
 
-build_pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev
+build_pkgs=(build-essential cmake ccache pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev
   libpng-dev fonts-ipafont-gothic xfonts-shinonome timgm6mb-soundfont libgtest-dev libgmock-dev libbenchmark-dev)
 test_pkgs=(xvfb xdotool imagemagick python3 desktop-file-utils appstream lintian)
 fuzz_pkgs=(clang libclang-rt-14-dev)
