@@ -8,6 +8,7 @@
 
 #include "file_oracles.h"
 #include "temp_dir.h"
+#include "text_oracles.h"
 
 using namespace mirandel;
 
@@ -20,6 +21,8 @@ TEST(FuzzCorpus, EveryKeptInputIsHandledSoundly) {
         {"slot_file", fuzz::checkSlotFileInput},
         {"collection_index", fuzz::checkCollectionIndexInput},
         {"progress_file", fuzz::checkProgressFileInput},
+        {"message_catalog", fuzz::checkMessageCatalogInput},
+        {"glyph_table", fuzz::checkGlyphTableInput},
     };
     for (const auto& r : readers) {
         int inputs = 0;
