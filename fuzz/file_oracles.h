@@ -49,6 +49,7 @@ inline std::string checkProgressFileInput(std::string_view bytes) {
     if (r.failure && !(r.progress == Progress{})) return "a failure that did not give the defaults";
     const auto again = encodeProgressFile(r.progress, kProgressFactorMin);
     if (!again) return "progress that cannot be written back";
+    if (again->size() > kMaxProgressFileBytes) return "written progress larger than the reader takes";
     const ProgressReadResult back = decodeProgressFile(*again);
     if (back.failure || !(back.progress == r.progress)) return "written progress that reads back different";
     return {};

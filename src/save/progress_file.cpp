@@ -3,11 +3,21 @@
 
 #include <stdexcept>
 
+#include "save/collection_file.h"
+#include "save/name_entry.h"
 #include "state/text.h"
 
 namespace mirandel {
 
 namespace {
+
+static_assert(kMaxSlotLabelChars >= kMaxNameLength &&
+                  kMaxSlotLabelChars >= std::size_t(kCollectionNameLength),
+              "a park's name fits a slot label");
+
+std::string cutLabel(std::string_view label) {
+    return midChars(label, 1, kMaxSlotLabelChars);
+}
 
 // The number formed by the leading ASCII digits of a text; 0 when it starts with none.
 int leadingNumber(std::string_view s) {
@@ -53,7 +63,7 @@ ProgressReadResult decodeProgressFile(std::string_view bytes) {
         if (const auto code = r.readTextValue(); readable(code))
             read.storyProgress = progressStage(code.text);
         for (std::string& label : read.slotLabels)
-            if (auto v = r.readTextValue(); readable(v)) label = std::move(v.text);
+            if (auto v = r.readTextValue(); readable(v)) label = cutLabel(v.text);
     } catch (const CsvReadError& e) {
         // Fewer than four values: not a progress file at all.
         if (!result.failure) result.failure = e.failure();
@@ -79,7 +89,7 @@ std::optional<std::string> encodeProgressFile(const Progress& progress, int fact
     CsvWriter w;
     try {
         w.text(progressCode(factor, progress.storyProgress));
-        for (const std::string& label : progress.slotLabels) w.text(label);
+        for (const std::string& label : progress.slotLabels) w.text(cutLabel(label));
     } catch (const std::invalid_argument&) {
         return std::nullopt;
     }

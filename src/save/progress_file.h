@@ -30,6 +30,12 @@ constexpr int kProgressFactorMin = 10;
 constexpr int kProgressFactorMax = 99;
 // A progress file holds four short fields; one far larger is damaged and is not read.
 constexpr std::size_t kMaxProgressFileBytes = 64 * 1024;
+// The longest a slot label can be, in characters: the default labels (ten), longer than any park's name
+// (kMaxNameLength, kCollectionNameLength). A longer label in the file was not written by the game; it is
+// cut to this on reading and on writing, so that the file written at exit always fits what is read at the
+// next start (an edited label of thousands of characters once made the game write a file it then refused,
+// losing the story's stage).
+constexpr std::size_t kMaxSlotLabelChars = 10;
 
 struct Progress {
     Byte storyProgress = 1;
@@ -50,9 +56,8 @@ struct ProgressReadResult {
 // (bytes that are not CP932, a quote without its partner on its line, characters after the closing quote)
 // falls back to its own default alone: stage 1 for the code, its default text for a label; the others
 // stand as read. A file that is missing, unreadable, oversized or ends before its fourth value gives all
-// the defaults. A code that does not decode to a stage 1..4 gives stage 1. Labels are kept as long as they
-// are: drawing them within their buttons is the screen's business. Whatever follows the fourth value is
-// ignored.
+// the defaults. A code that does not decode to a stage 1..4 gives stage 1. A label is cut to its first
+// kMaxSlotLabelChars characters. Whatever follows the fourth value is ignored.
 ProgressReadResult decodeProgressFile(std::string_view bytes);
 ProgressReadResult readProgressFile(const std::filesystem::path& path);
 
@@ -65,8 +70,9 @@ std::string progressCode(int factor, int storyProgress);
 // A fresh factor, uniform over kProgressFactorMin..kProgressFactorMax.
 int drawProgressFactor(RandomSource& random);
 
-// The file's one line; nothing when a label cannot be written (a quote, a line end, no CP932 form).
-// factor must lie in kProgressFactorMin..kProgressFactorMax.
+// The file's one line, each label cut to kMaxSlotLabelChars characters as the reader cuts it; nothing when a
+// label cannot be written (a quote, a line end, no CP932 form). factor must lie in
+// kProgressFactorMin..kProgressFactorMax.
 std::optional<std::string> encodeProgressFile(const Progress& progress, int factor);
 WriteStatus writeProgressFile(const std::filesystem::path& path, const Progress& progress, int factor);
 

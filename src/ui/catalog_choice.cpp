@@ -1,4 +1,4 @@
-// The language choice shared by the desktop (through gettext) and the page (through its own catalog reader).
+// The language choice shared by the desktop and the page, both reading the chosen catalog themselves.
 #include "ui/catalog_choice.h"
 
 #include <algorithm>

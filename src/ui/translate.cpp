@@ -1,12 +1,7 @@
-// Translation through the C library's gettext, in the game's own domain, or through a catalog the game read
-// itself where the C library has no gettext (MIRANDEL_OWN_CATALOG, the browser page). Which catalog answers
-// is chosen by the front end at start (frontends/common/language.h); without that, no catalog is bound and
-// every text is its Japanese self.
+// Translation through a catalog the game read itself (ui/message_catalog.h), on every front end. Which
+// catalog answers is chosen by the front end at start (frontends/common/language.h, the page's
+// web_language.h); without one, every text is its Japanese self.
 #include "ui/translate.h"
-
-#ifndef MIRANDEL_OWN_CATALOG
-#include <libintl.h>
-#endif
 
 #include <utility>
 
@@ -30,14 +25,8 @@ void watchTranslations(TranslationWatcher* watcher) {
 std::string tr(std::string_view msgid) {
     std::string text(msgid);
     if (text.empty()) return text;  // "" would answer with the catalog's header
-    if (ownCatalog != nullptr) {
+    if (ownCatalog != nullptr)
         if (const std::optional<std::string_view> answer = ownCatalog->find(msgid)) text = *answer;
-    } else {
-#ifndef MIRANDEL_OWN_CATALOG
-        const char* answer = dgettext(kTextDomain, text.c_str());
-        if (answer != text.c_str()) text = answer;
-#endif
-    }
     if (translationWatcher != nullptr) translationWatcher->translated(msgid, text);
     return text;
 }

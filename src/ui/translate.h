@@ -12,7 +12,7 @@
 
 namespace mirandel {
 
-// The message domain of the game's catalogs (mirandel.mo).
+// The name of the game's catalog files (mirandel.mo).
 inline constexpr const char* kTextDomain = "mirandel";
 
 // The text in the chosen language, or the text itself when the catalog has no translation for it.
@@ -20,8 +20,7 @@ std::string tr(std::string_view msgid);
 
 class MessageCatalog;
 
-// Makes tr() answer from this catalog, read by the game itself (the browser page, whose C library has no
-// gettext); nullptr goes back to gettext, or to the Japanese where there is none.
+// Makes tr() answer from this catalog, read by the game itself; nullptr goes back to the Japanese.
 void useMessageCatalog(std::shared_ptr<const MessageCatalog> catalog);
 
 // A whole translated sentence with pieces put in: each "%s" of the translated pattern takes the next piece,

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "frontends/common/freetype_font.h"
 #include "game_session.h"
 #include "language_session.h"
+#include "text_oracles.h"
 
 namespace mirandel::testing {
 namespace {
@@ -72,8 +75,8 @@ TEST_F(GlyphTableTest, EveryGlyphTheGameDrawsIsInThePagesTablesAsTheWindowDrawsI
     LanguageGuard guard;
     std::unique_ptr<Font> window = openJapaneseFont();
     const GlyphCharacters chars = glyphCharactersOf(textSources());
-    TableFont page(writeGlyphTable(*window, kTextSizes, 1, chars));
-    for (int scale : {2, 3}) page.addTable(writeGlyphTable(*window, kTextSizes, scale, chars));
+    TableFont page(writeGlyphTable(*window, kTextSizes, 1, chars), 1);
+    for (int scale : {2, 3}) page.addTable(writeGlyphTable(*window, kTextSizes, scale, chars), scale);
     std::vector<std::string> missing;
     page.missing = [&](const std::string& what) { missing.push_back(what); };
 
@@ -112,6 +115,153 @@ TEST_F(GlyphTableTest, EveryGlyphTheGameDrawsIsInThePagesTablesAsTheWindowDrawsI
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " glyphs missing, the first: "
                                  << (missing.empty() ? "" : missing.front());
+}
+
+// ---- Damaged tables ----
+
+// A font of three characters whose glyphs are easy to tell apart: a blank space, and A and B as boxes of
+// half their size's width, B's bold thicker.
+class BoxFont : public Font {
+  public:
+    const Glyph& glyph(char32_t c, int px, FontWeight weight) override {
+        Glyph& g = made_[{c, px, weight == FontWeight::Bold && c == U'B'}];
+        g.advance = px / 2 + 1;
+        if (c == U' ') return g;
+        g.w = px / 2;
+        g.h = px;
+        g.top = px - 2;
+        g.coverage.assign(std::size_t(g.w * g.h), 0);
+        for (std::size_t i = 0; i < g.coverage.size(); ++i)
+            g.coverage[i] = std::uint8_t(c == U'A' ? (i % 3 == 0 ? 255 : 0) : (i * 7 + px) & 0xFF);
+        if (weight == FontWeight::Bold && c == U'B') g.coverage[0] = 1;
+        return g;
+    }
+    int ascent(int px) override { return px - 2; }
+    int lineHeight(int px) override { return px + 3; }
+
+  private:
+    std::map<std::tuple<char32_t, int, bool>, Glyph> made_;
+};
+
+const std::vector<int> kBoxSizes{12, 16};
+
+std::string boxTable(int scale, const std::vector<int>& sizes = kBoxSizes) {
+    BoxFont font;
+    GlyphCharacters chars;
+    chars.all = {U' ', U'A', U'B'};
+    return writeGlyphTable(font, sizes, scale, chars);
+}
+
+void put16(std::string& b, std::size_t at, int v) {
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char((v >> 8) & 0xFF);
+}
+void put32(std::string& b, std::size_t at, std::uint32_t v) {
+    put16(b, at, int(v & 0xFFFF));
+    put16(b, at + 2, int(v >> 16));
+}
+std::uint32_t get32(const std::string& b, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+// The layout of a table of kBoxSizes: the header, two sizes, the count, then the index.
+constexpr std::size_t kCountAt = 16 + 2 * 6, kIndexAt = kCountAt + 4;
+
+// Every glyph the table names is the font's own, and the font answers for characters it lacks with blanks.
+void expectDrawnRight(TableFont& table, int scale) {
+    BoxFont font;
+    for (int base : kBoxSizes)
+        for (char32_t c : {U' ', U'A', U'B'})
+            for (FontWeight w : {FontWeight::Regular, FontWeight::Bold}) {
+                const int px = base * scale;
+                EXPECT_TRUE(sameGlyph(table.glyph(c, px, w), font.glyph(c, px, w)))
+                    << "U+" << std::uint32_t(c) << " at " << px;
+            }
+    EXPECT_EQ(table.ascent(12 * scale), 12 * scale - 2);
+    EXPECT_EQ(table.lineHeight(16 * scale), 16 * scale + 3);
+}
+
+// The damage found by trying to break the page's tables (a cut download, a stale cache, another scale's
+// table, sizes and counts that overflow 32 bits), each refused whole when the table is opened, and a table
+// already open left as it was; a sound table is drawn as its font draws.
+TEST(GlyphTableReader, RefusesADamagedTableWholeAndDrawsASoundOne) {
+    const std::string good = boxTable(1);
+    // The second row: A at 12 px (the first is the blank space).
+    const std::size_t inkGlyph = get32(good, kIndexAt + 16 + 8);
+    const auto with = [&](auto change) {
+        std::string b = good;
+        change(b);
+        return b;
+    };
+    // A table of one glyph, in as few bytes as the format allows, whose glyph claims the largest box.
+    std::string tiny = good.substr(0, kCountAt);
+    put32(tiny, 12, 1);
+    put16(tiny, 16, 12);
+    tiny = tiny.substr(0, 22);
+    tiny += std::string(4 + 16 + 18, '\0');
+    put32(tiny, 22, 1);
+    put32(tiny, 26, 'A');
+    put32(tiny, 30, 12);
+    put32(tiny, 34, 42);
+    put32(tiny, 42, 'A');
+    put16(tiny, 46, 12);
+    put16(tiny, 56, 0xFFFF);
+    put16(tiny, 58, 0xFFFF);
+    tiny += std::string(18, '\xff');
+    const struct {
+        const char* what;
+        std::string bytes;
+        int scale;
+    } cases[] = {
+        {"not a table", std::string(200, 'M'), 1},
+        {"the previous version", with([](std::string& b) { put32(b, 4, 2); }), 1},
+        {"the 3x table served as the 2x one", boxTable(3), 2},
+        {"the 2x table served as the 1x one", boxTable(2), 1},
+        {"a table without the small size", boxTable(1, {16, 27}), 1},
+        {"a size twice", with([](std::string& b) { put16(b, 22, 12); }), 1},
+        {"a count of sizes past the table", with([](std::string& b) { put32(b, 12, 0xFFFFFFFFu); }), 1},
+        {"a glyph count that wraps in 32 bits", with([](std::string& b) { put32(b, kCountAt, 0x10000001u); }),
+         1},
+        {"more glyphs than the table holds", with([](std::string& b) { put32(b, kCountAt, 1000); }), 1},
+        {"a 65535 x 65535 glyph in a small table", tiny, 1},
+        {"a glyph far wider than its size", with([&](std::string& b) { put16(b, inkGlyph + 14, 200); }), 1},
+        {"a glyph of width 0 with height", with([&](std::string& b) { put16(b, inkGlyph + 14, 0); }), 1},
+        {"a glyph of height 0 with width", with([&](std::string& b) { put16(b, inkGlyph + 16, 0); }), 1},
+        {"a glyph of unknown flags", with([&](std::string& b) { b[inkGlyph + 7] = 4; }), 1},
+        {"a glyph other than its key", with([&](std::string& b) { put32(b, inkGlyph, 'Z'); }), 1},
+        {"an index row pointing past the end",
+         with([&](std::string& b) { put32(b, kIndexAt + 8, std::uint32_t(b.size())); }), 1},
+        {"an index row pointing into the index", with([&](std::string& b) { put32(b, kIndexAt + 8, 20); }),
+         1},
+        {"index rows out of order", with([&](std::string& b) {
+             std::swap_ranges(b.begin() + kIndexAt, b.begin() + kIndexAt + 16, b.begin() + kIndexAt + 16);
+         }),
+         1},
+        {"a key of a size the table lacks", with([&](std::string& b) { put32(b, kIndexAt + 4, 13); }), 1},
+        {"an index row's last word not 0", with([&](std::string& b) { put32(b, kIndexAt + 12, 1); }), 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(TableFont(c.bytes, c.scale), std::runtime_error) << c.what;
+        EXPECT_EQ(fuzz::checkGlyphTableInput(c.bytes), "") << c.what;
+    }
+    for (std::size_t size = 0; size < good.size(); ++size)
+        EXPECT_THROW(TableFont(good.substr(0, size), 1), std::runtime_error) << "cut at " << size;
+
+    // A sound table at 1x, then another scale's added; a damaged or foreign one added later changes nothing.
+    TableFont table(good, 1);
+    expectDrawnRight(table, 1);
+    const std::size_t glyphs = table.glyphCount();
+    for (const auto& [bytes, scale] : std::vector<std::pair<std::string, int>>{
+             {boxTable(2).substr(0, 100), 2}, {boxTable(3), 2}, {boxTable(2, {12, 20}), 2}})
+        EXPECT_THROW(table.addTable(bytes, scale), std::runtime_error);
+    EXPECT_EQ(table.glyphCount(), glyphs);
+    EXPECT_FALSE(table.hasSize(24));
+    table.addTable(boxTable(2), 2);
+    expectDrawnRight(table, 1);
+    expectDrawnRight(table, 2);
+    EXPECT_EQ(fuzz::checkGlyphTableInput(good), "");
 }
 
 }  // namespace

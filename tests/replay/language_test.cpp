@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,8 +81,16 @@ TEST(LanguageChoice, TheOptionThenTheEnvironmentByGettextsOrderAndJapaneseWithou
         EXPECT_EQ(chosen, c.chosen);
         EXPECT_EQ(tr("      経営会議"), chosen == "en" ? "Meeting" : "      経営会議");
         EXPECT_EQ(tr("資金"), "資金") << "an entry the catalog lacks stays Japanese";
-        // Only the messages follow the language: numbers are read and written as ever.
+        // Only the game's messages follow the language: numbers are read and written as ever, and the
+        // process's locale and environment are left alone, so that the C library's own messages on
+        // standard error print whole (a Japanese LANGUAGE forced on a "C" character type printed them as
+        // question marks).
         EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+        EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "C");
+        const char* language = std::getenv("LANGUAGE");
+        EXPECT_EQ(language == nullptr ? std::string() : std::string(language), c.language);
+        for (const char ch : std::string(std::strerror(ENOENT)))
+            EXPECT_TRUE(ch >= 0x20 && ch < 0x7F && ch != '?') << std::strerror(ENOENT);
         char number[16];
         std::snprintf(number, sizeof number, "%.2f", 1.5);
         EXPECT_STREQ(number, "1.50");
@@ -359,8 +371,31 @@ TEST_F(TextFitTest, AnEntryTooLongForItsBoxIsFoundAtItsDrawingSite) {
         EXPECT_TRUE(fit.measured().count(fits)) << fits;
 }
 
+// The messages of the template that the front ends' programs say themselves, outside the game's drawing:
+// the window's program before any game, the page about the player's files beside its canvas. Each is an
+// entry whose references all lie under src/frontends/.
+std::set<std::string> frontEndMessages() {
+    const std::string pot = fileText(fs::path(MIRANDEL_SOURCE_DIR) / "po/mirandel.pot");
+    std::set<std::string> out;
+    const std::regex entry(R"re(\n#: ([^\n]*)\n(?:#[^\n]*\n)*msgid ((?:"(?:[^"\\]|\\.)*"\n)+))re");
+    const std::regex piece(R"re("((?:[^"\\]|\\.)*)")re");
+    for (auto it = std::sregex_iterator(pot.begin(), pot.end(), entry); it != std::sregex_iterator(); ++it) {
+        std::istringstream refs((*it)[1].str());
+        bool frontEnd = true;
+        for (std::string ref; refs >> ref;) frontEnd = frontEnd && ref.rfind("src/frontends/", 0) == 0;
+        if (!frontEnd) continue;
+        std::string id;
+        const std::string block = (*it)[2];
+        for (auto p = std::sregex_iterator(block.begin(), block.end(), piece); p != std::sregex_iterator();
+             ++p)
+            id += (*p)[1];
+        out.insert(id);
+    }
+    return out;
+}
+
 // The tour reaches every message: with a catalog that changes them all, each is measured at least once.
-// The one exception is drawn by the window's program alone, before any game.
+// The exceptions are said by the front ends' programs alone (frontEndMessages).
 TEST_F(TextFitTest, TheTourDrawsEveryMessageAtItsSite) {
     LanguageGuard guard;
     TempDir catalogs;
@@ -370,10 +405,11 @@ TEST_F(TextFitTest, TheTourDrawsEveryMessageAtItsSite) {
     ASSERT_TRUE(session().start());
     FitChecker fit(game());
     drawEveryText(game());
+    const std::set<std::string> outside = frontEndMessages();
+    EXPECT_TRUE(outside.count("ミランデルはすでに起動しています。"));
     std::string missing;
     for (const auto& [id, text] : entries)
-        if (!fit.measured().count(id) && id != "ミランデルはすでに起動しています。")
-            missing += "  \"" + id + "\"\n";
+        if (!fit.measured().count(id) && !outside.count(id)) missing += "  \"" + id + "\"\n";
     EXPECT_EQ(missing, "");
 }
 }  // namespace

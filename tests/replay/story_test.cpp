@@ -477,11 +477,12 @@ TEST_F(ProgressAtStartUp, EveryFileGivesAStageAndLabelsThatStayInTheirButtons) {
          "\"1040\",\"" + std::string(200'000, 'a') + "\",\"b\",\"c\"\r\n",
          1,
          {defaults[0], defaults[1], defaults[2]}},
+        // No label the game writes is longer than ten characters: a longer one is cut to that.
         {"labels longer than their buttons",
          toCp932("\"2346\",\"" + longLabel + "\",\"WWWWWWWWWWWWWWWWWWWWWW\",\"" + longLabel + longLabel +
                  "\"\r\n"),
          2,
-         {longLabel, "WWWWWWWWWWWWWWWWWWWWWW", longLabel + longLabel}},
+         {"ミランデルパークミラ", "WWWWWWWWWW", "ミランデルパークミラ"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

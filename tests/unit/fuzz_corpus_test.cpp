@@ -9,6 +9,7 @@
 #include "../test_paths.h"
 #include "file_oracles.h"
 #include "temp_dir.h"
+#include "text_oracles.h"
 
 using namespace mirandel;
 
@@ -21,6 +22,8 @@ TEST(FuzzCorpus, EveryKeptInputIsHandledSoundly) {
         {"slot_file", fuzz::checkSlotFileInput},
         {"collection_index", fuzz::checkCollectionIndexInput},
         {"progress_file", fuzz::checkProgressFileInput},
+        {"message_catalog", fuzz::checkMessageCatalogInput},
+        {"glyph_table", fuzz::checkGlyphTableInput},
     };
     for (const auto& r : readers) {
         int inputs = 0;

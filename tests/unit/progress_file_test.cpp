@@ -89,8 +89,9 @@ TEST(ProgressFile, CodesLabelsAndDamageFallBackAsTheyShould) {
         {"non-CP932 bytes", "\"1040\",\"\x81\",\"b\",\"c\"\r\n", progress(4, "     データ １", "b", "c"),
          ReadError::kBadEncoding},
         {"binary garbage", std::string("\x00\xff\x81\x7f,\x85\x40,,", 9), defaults, ReadError::kBadEncoding},
-        {"a long label is kept", cp932("\"1020\",\"ミランデルパークですよ長い\",\"b\",\"c\""),
-         progress(2, "ミランデルパークですよ長い", "b", "c"), ReadError::kNone},
+        {"a long label is cut to the longest a slot label can be",
+         cp932("\"1020\",\"ミランデルパークですよ長い\",\"b\",\"c\""),
+         progress(2, "ミランデルパークです", "b", "c"), ReadError::kNone},
     };
     for (const Case& c : cases) {
         const ProgressReadResult r = decodeProgressFile(c.bytes);
@@ -182,6 +183,37 @@ TEST(ProgressFile, WritesOneCp932LineThatReadsBackForEveryStageAndFactor) {
     EXPECT_EQ(folderNames(dir.path()), std::vector<std::string>{"Y0.DAT"});
     EXPECT_THROW(encodeProgressFile(start, 9), std::invalid_argument);
     EXPECT_THROW(encodeProgressFile(start, 100), std::invalid_argument);
+}
+
+// The writer never writes what the reader refuses or reads differently: the largest progress the game can
+// hold (the last stage, every label as long as a label can be, in two-byte characters) and one read from a
+// file with an enormous label both write a small file that reads back unchanged.
+TEST(ProgressFile, TheLargestProgressAndAnOversizedLabelWriteWhatReadsBack) {
+    TempDir dir;
+    const std::string longest = "ミランデル遊園地パーク";  // eleven characters, one past a label
+    ASSERT_EQ(charCount(longest), kMaxSlotLabelChars + 1);
+    const std::string cut = midChars(longest, 1, kMaxSlotLabelChars);
+    for (const std::string_view label : kDefaultSlotLabels) EXPECT_LE(charCount(label), kMaxSlotLabelChars);
+
+    const Progress largest = progress(4, cut.c_str(), cut.c_str(), cut.c_str());
+    const std::string huge(11'000, 'W');
+    const std::string file = "\"1040\",\"" + huge + "\",\"" + huge + "\",\"" + toCp932(longest) + "\"\r\n";
+    const ProgressReadResult fromHuge = decodeProgressFile(file);
+    EXPECT_EQ(fromHuge.progress, progress(4, "WWWWWWWWWW", "WWWWWWWWWW", cut.c_str()));
+    for (const Progress& p : {largest, fromHuge.progress, progress(4, huge.c_str(), longest.c_str(), "")}) {
+        SCOPED_TRACE(p.slotLabels[0].substr(0, 20));
+        for (int factor : {kProgressFactorMin, kProgressFactorMax}) {
+            ASSERT_TRUE(writeProgressFile(dir / "Y0.DAT", p, factor));
+            EXPECT_LE(std::filesystem::file_size(dir / "Y0.DAT"), kMaxProgressFileBytes);
+            const ProgressReadResult back = readProgressFile(dir / "Y0.DAT");
+            EXPECT_FALSE(back.failure);
+            EXPECT_EQ(back.progress.storyProgress, 4);
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(back.progress.slotLabels[k], midChars(p.slotLabels[k], 1, kMaxSlotLabelChars));
+        }
+    }
+    ASSERT_TRUE(writeProgressFile(dir / "Y0.DAT", largest, kProgressFactorMax));
+    EXPECT_EQ(readProgressFile(dir / "Y0.DAT").progress, largest);
 }
 
 TEST(ProgressFile, TheFactorIsDrawnOverEveryTwoDigitNumber) {

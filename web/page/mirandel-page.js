@@ -95,7 +95,9 @@
     return tables.get(n);
   }
   // Calls the game with the path of scale n's table in its file system ("" when the game holds it
-  // already); false when the table could not be fetched.
+  // already); false when the table could not be fetched. A table the game refused (cut short, stale, of
+  // another scale) is let go as one that could not be fetched: the game says why in the console and goes
+  // on at the scale it had.
   async function withTable(n, call) {
     if (inGame.has(n)) return call("") || true;
     const bytes = await glyphTable(n);
@@ -108,7 +110,7 @@
     FS.writeFile(file, bytes);
     const result = call(file);
     FS.unlink(file);
-    inGame.add(n);
+    if (Module._webHasScale(n)) inGame.add(n);
     tables.delete(n);
     return result || true;
   }
@@ -212,20 +214,69 @@
   };
 
   // The player's files: written back to IndexedDB after every call in which the game may have written them.
-  let syncing = false, syncAgain = false;
+  // A browser whose storage is full may fail the write, or (Emscripten's IDBFS has no abort handler) never
+  // answer at all: a write not answered within kKeepWaitMs counts as failed, and either way the player is
+  // told at once, while the game's own files are still there to be saved to the disk. A later write is
+  // tried afresh; a late answer of the one given up on is ignored.
+  const kKeepWaitMs = 4000;
+  let syncing = false, syncAgain = false, syncRound = 0, lastKeptWell = true;
+  const keptWaiters = [];
+  let noteShown = -1;
+  function noteFiles(which) {
+    const text = Module.ccall("webFilesNote", "string", ["number"], [which]);
+    message.textContent = text;
+    message.classList.add("warning");
+    noteShown = which;
+    return text;
+  }
+  function synced(round, err) {
+    if (round !== syncRound || !syncing) return;
+    clearTimeout(page.keepTimer);
+    syncing = false;
+    lastKeptWell = !err;
+    if (err) {
+      console.error("mirandel: the saved games could not be kept: " + err);
+      if (page.started) noteFiles(0);
+    } else if (noteShown === 0) {
+      // A write that went through keeps every file the failed one left behind.
+      message.textContent = "";
+      message.classList.remove("warning");
+      noteShown = -1;
+    }
+    if (syncAgain) { syncAgain = false; page.keepFiles(); return; }
+    keptWaiters.splice(0).forEach((resolve) => resolve(lastKeptWell));
+  }
+  // A write given up on no longer counts as in flight for Emscripten, which would otherwise warn at every
+  // later write; should it answer after all, its count is put back as it takes it off.
+  const abandoned = new Set();
   page.keepFiles = function () {
+    if (!page.storage) { keptWaiters.splice(0).forEach((resolve) => resolve(false)); return; }
     if (syncing) { syncAgain = true; return; }
     syncing = true;
-    FS.syncfs(false, function (err) {
-      if (err) console.error("mirandel: the saved games could not be kept: " + err);
-      syncing = false;
-      if (syncAgain) { syncAgain = false; page.keepFiles(); }
-      else if (page.onKept) page.onKept();
-    });
+    const round = ++syncRound;
+    page.keepTimer = setTimeout(() => {
+      abandoned.add(round);
+      FS.syncFSRequests = Math.max(0, FS.syncFSRequests - 1);
+      synced(round, "no answer in " + kKeepWaitMs / 1000 + " s");
+    }, kKeepWaitMs);
+    try {
+      FS.syncfs(false, (err) => {
+        if (abandoned.delete(round)) { ++FS.syncFSRequests; return; }
+        synced(round, err);
+      });
+    } catch (e) {
+      synced(round, e);
+    }
   };
+  // Settles when the last write of the player's files is over: true when the browser kept them.
   page.filesKept = () => new Promise((resolve) => {
-    if (!syncing) resolve(); else page.onKept = () => { page.onKept = null; resolve(); };
+    if (!syncing) resolve(page.storage && lastKeptWell); else keptWaiters.push(resolve);
   });
+  // Whether the browser has an IndexedDB to keep the player's files in; some private windows have none, and
+  // the game then plays from memory alone.
+  page.storage = (() => {
+    try { return typeof indexedDB === "object" && indexedDB !== null; } catch (e) { return false; }
+  })();
 
   function press(e) {
     if (!page.started || page.over) return;
@@ -270,14 +321,19 @@
   uploadFile.addEventListener("change", async function () {
     const file = uploadFile.files[0];
     uploadFile.value = "";
-    if (file) message.textContent = await page.putSlot(new Uint8Array(await file.arrayBuffer()), slot());
+    if (!file) return;
+    message.classList.remove("warning");
+    noteShown = -1;
+    message.textContent = await page.putSlot(new Uint8Array(await file.arrayBuffer()), slot());
   });
   // Puts a slot file's bytes into slot 1..3 if the game can read them; returns what the page says.
+  // A slot put in memory but not kept by the browser says so after its own words.
   page.putSlot = async function (bytes, k) {
     FS.writeFile("/tmp/upload.DAT", bytes);
     const refused = Module.ccall("webPutSlot", "string", ["string", "number"], ["/tmp/upload.DAT", k - 1]);
-    await page.filesKept();
-    return refused ? refused : words.put(k);
+    const kept = await page.filesKept();
+    if (refused) return refused;
+    return kept ? words.put(k) : words.put(k) + " " + Module.ccall("webFilesNote", "string", ["number"], [page.storage ? 0 : 1]);
   };
 
   page.ready = async function () {
@@ -295,8 +351,10 @@
     }
     if (!language) return;
     speak(language);
-    page.scale = draw;
-    sizeCanvas(draw, startScales.draw * startScales.enlarge / draw);
+    // Said once: every save of this visit is gone with the page.
+    if (!page.storage) noteFiles(1);
+    page.scale = Module._webScale();
+    sizeCanvas(page.scale, startScales.draw * startScales.enlarge / page.scale);
     page.marks.started = performance.now();
     page.started = true;
     canvas.focus();
@@ -304,7 +362,7 @@
   };
   addEventListener("pagehide", function () {
     if (page.started && !page.over) Module._webExit();
-    if (page.started) FS.syncfs(false, () => {});
+    if (page.started && page.storage) FS.syncfs(false, () => {});
   });
 
   // What the page's tests drive (test mode only changes the clock and chance of the game).
@@ -322,10 +380,19 @@
     preRun: [function () {
       page.marks.preRun = performance.now();
       FS.mkdir("/save");
+      if (!page.storage) {
+        console.error("mirandel: the browser has no IndexedDB: the saved games will not be kept");
+        page.marks.savedGamesRead = performance.now();
+        return;
+      }
       FS.mount(IDBFS, {}, "/save");
       Module.addRunDependency("saved games");
       FS.syncfs(true, function (err) {
-        if (err) console.error("mirandel: the saved games could not be read: " + err);
+        if (err) {
+          // A private window may have an IndexedDB that refuses to open: nothing will be kept either.
+          console.error("mirandel: the saved games could not be read: " + err);
+          page.storage = false;
+        }
         page.marks.savedGamesRead = performance.now();
         Module.removeRunDependency("saved games");
       });

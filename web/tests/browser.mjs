@@ -51,10 +51,13 @@ export async function launchBrowser() {
 
 // Opens the page and waits until the game has drawn its title. The browser's languages are those given
 // (Japanese unless told), whatever the machine's are, so that the page's own choice is what is tested; the
-// window has room for the picture at 2x unless another viewport is given.
-export async function openGame(browser, url, languages = ["ja"], viewport = { width: 1400, height: 1100 }) {
+// window has room for the picture at 2x unless another viewport is given; beforeScripts runs in the page
+// before any of its own scripts (to stand in for a part of the browser).
+export async function openGame(browser, url, languages = ["ja"], viewport = { width: 1400, height: 1100 },
+  beforeScripts = null) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
   await page.evaluateOnNewDocument((list) => {
     Object.defineProperty(navigator, "languages", { get: () => list });
     Object.defineProperty(navigator, "language", { get: () => list[0] });

@@ -135,6 +135,12 @@ try {
     assert.equal(await canvasDigest(page), picture, "the game's picture changed");
     assert.deepEqual(await page.evaluate(() => window.mirandel.state()), before, "the game changed");
   });
+  await check("a slot file over the limit is refused as too large, in the page's language", async () => {
+    const said = await page.evaluate((k) => window.mirandel.page.putSlot(new Uint8Array(1536 * 1024).fill(0x31), k), 1);
+    assert.equal(said, "データがありません。 (大きすぎます)");
+    assert.deepEqual(Buffer.from(await page.evaluate(() => Array.from(FS.readFile("/save/Y1.DAT")))),
+      fs.readFileSync(slotFile), "the slot's own file changed");
+  });
   await check("a good slot file from the disk is put into a slot", async () => {
     const said = await page.evaluate((bytes, k) => window.mirandel.page.putSlot(new Uint8Array(bytes), k),
       Array.from(fs.readFileSync(slotFile)), 3);
@@ -239,6 +245,104 @@ try {
     const dir = runReplay(replay, replayScript(["shot"]));
     assert.equal(await pixelsDifferingFrom(p, path.join(dir, "shot0.png")), 0, "the 1x title");
     assert.equal(errors.filter((e) => e.includes("glyph table of scale 2")).length, 1, errors.join("\n"));
+    await context.close();
+  });
+  // A glyph table that arrives damaged (a cut download, a stale cache, the 3x table served as the 2x one) is
+  // refused as one that cannot be fetched: the page draws at 1x and says why once in the console.
+  await check("a page served a cut or another scale's glyph table draws at 1x", async () => {
+    const table2 = fs.readFileSync(path.join(pageDir, "glyphs-2.bin"));
+    const served = [["a cut table", table2.subarray(0, table2.length >> 1)],
+      ["the 3x table", fs.readFileSync(path.join(pageDir, "glyphs-3.bin"))]];
+    const dir = runReplay(replay, replayScript(["shot"]));
+    for (const [what, body] of served) {
+      const context = await browser.createIncognitoBrowserContext();
+      const p = await context.newPage();
+      await p.setViewport({ width: 1400, height: 1100 });
+      await p.setRequestInterception(true);
+      p.on("request", (r) => (r.url().endsWith("glyphs-2.bin")
+        ? r.respond({ status: 200, contentType: "application/octet-stream", body }) : r.continue()));
+      const errors = [];
+      p.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+      p.on("pageerror", (e) => errors.push(String(e)));
+      await p.goto(`${testUrl}&lang=ja`, { waitUntil: "load" });
+      await p.waitForFunction(() => window.mirandel && window.mirandel.page.started && window.mirandel.page.firstPictureAt > 0);
+      assert.equal(await p.evaluate(() => window.mirandel.page.scale), 1, what);
+      assert.equal(await pixelsDifferingFrom(p, path.join(dir, "shot0.png")), 0, `${what}: the 1x title`);
+      assert.equal(errors.length, 1, `${what}: ${errors.join("\n")}`);
+      assert.match(errors[0], /glyph table of scale 2/, what);
+      await context.close();
+    }
+  });
+
+  // The browser's storage full: its IndexedDB write fails, or never answers (Emscripten's IDBFS then waits
+  // for ever). The player is told each time in the page's language, the slot's file stays in the game to be
+  // downloaded, the page goes on, and a slot file from the disk is still answered.
+  await check("a save the browser's storage fails or never answers is reported and nothing hangs", async () => {
+    const context = await browser.createIncognitoBrowserContext();
+    const { page: p, errors: pageErrors } = await openGame(context, `${testUrl}&lang=en`, ["en"], undefined, () => {
+      window.storageStub = "ok";
+      const transaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function (stores, mode) {
+        if (mode !== "readwrite" || window.storageStub === "ok") return transaction.apply(this, arguments);
+        if (window.storageStub === "hang") return { objectStore: () => ({ put: () => ({}), delete: () => ({}) }) };
+        const t = transaction.apply(this, arguments);
+        const store = t.objectStore.bind(t);
+        t.objectStore = (name) => {
+          const s = store(name);
+          s.put = () => { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
+          return s;
+        };
+        return t;
+      };
+    });
+    const kNote = "The browser did not keep the save: download the slot to a file.";
+    const message = () => p.evaluate(() => document.getElementById("message").textContent);
+    await p.evaluate(() => { window.storageStub = "fail"; });
+    for (const s of [...kFreePlay, ...kSave]) await press(p, s[0], s[1], s[2]);
+    assert.equal(await p.evaluate(() => window.mirandel.page.filesKept()), false, "a failed write counted as kept");
+    assert.equal(await message(), kNote, "the failed write");
+    assert.ok(await p.evaluate(() => FS.analyzePath("/save/Y1.DAT").exists), "the slot's file is not in the game");
+    assert.ok(await p.evaluate(() => !document.getElementById("download").hidden));
+
+    await p.evaluate(() => { window.storageStub = "hang"; document.getElementById("message").textContent = ""; });
+    const started = Date.now();
+    for (const s of kSave) await press(p, s[0], s[1], s[2]);
+    assert.equal(await p.evaluate(() => window.mirandel.page.filesKept()), false, "an unanswered write counted as kept");
+    assert.ok(Date.now() - started < 15000, "the page waited too long for the storage");
+    assert.equal(await message(), kNote, "the unanswered write");
+    const said = await p.evaluate((bytes) => window.mirandel.page.putSlot(new Uint8Array(bytes), 2),
+      Array.from(await p.evaluate(() => Array.from(FS.readFile("/save/Y1.DAT")))));
+    assert.equal(said, "The park is in slot 2. Open it with LOAD. " + kNote);
+    assert.equal(await p.evaluate((k) => window.mirandel.page.putSlot(new Uint8Array(2 << 20), k), 1),
+      "No saved game here. (too large)");
+    assert.match(await p.evaluate((k) => window.mirandel.page.putSlot(new TextEncoder().encode("1,2"), k), 1),
+      /^No saved game here\. \(ends early, line \d+\)$/);
+    // The game goes on: a month is traded.
+    const months = await p.evaluate(() => window.mirandel.state().monthsElapsed);
+    for (const s of kMonth.slice(0, 1)) await press(p, s[0], s[1], s[2]);
+    await p.evaluate(() => window.mirandel.tick(100));
+    assert.equal(await p.evaluate(() => window.mirandel.state().monthsElapsed), months + 1);
+
+    // The storage back: the next write keeps every file, and the note goes.
+    await p.evaluate(() => { window.storageStub = "ok"; });
+    for (const s of kSave) await press(p, s[0], s[1], s[2]);
+    assert.equal(await p.evaluate(() => window.mirandel.page.filesKept()), true);
+    assert.equal(await message(), "");
+    assert.ok(pageErrors.every((e) => e.includes("the saved games could not be kept")), pageErrors.join("\n"));
+    await context.close();
+  });
+  await check("a browser without IndexedDB says once at start that nothing will be kept, and plays", async () => {
+    const context = await browser.createIncognitoBrowserContext();
+    const { page: p, errors: pageErrors } = await openGame(context, testUrl, ["ja"], undefined, () => {
+      Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true });
+    });
+    const message = () => p.evaluate(() => document.getElementById("message").textContent);
+    assert.equal(await message(), "このブラウザはセーブを保存できません。スロットはファイルに保存してください。");
+    for (const s of [...kFreePlay, ...kSave]) await press(p, s[0], s[1], s[2]);
+    assert.ok(await p.evaluate(() => FS.analyzePath("/save/Y1.DAT").exists), "the slot's file is not in the game");
+    assert.equal(await p.evaluate(() => window.mirandel.page.filesKept()), false);
+    assert.equal(await p.evaluate(() => window.mirandel.state().slotLabels[0]), "アカ");
+    assert.deepEqual(pageErrors.filter((e) => !e.includes("no IndexedDB")), []);
     await context.close();
   });
   await check("a page whose window changes size draws at the new scale", async () => {

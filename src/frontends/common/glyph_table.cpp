@@ -1,103 +1,21 @@
-// Writes and reads the browser page's glyph tables (see glyph_table.h for the format).
+// Writes and reads the browser page's glyph tables (see glyph_table.h for the format). Which characters go
+// into them is glyph_characters.cpp's business, kept apart so that the reader stands alone.
 #include "frontends/common/glyph_table.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <regex>
-#include <sstream>
 #include <stdexcept>
 
 #include "frontends/common/glyph_runs.h"
-#include "state/text.h"
-#include "ui/draw.h"
 
 namespace mirandel {
 
 namespace {
 
-// ---- The characters ----
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void addChars(std::set<char32_t>& to, const std::string& utf8) {
-    try {
-        for (char32_t c : decodeUtf8(utf8))
-            if (c >= 0x20) to.insert(c);
-    } catch (const EncodingError&) {
-    }
-}
-
-// A C or catalog string literal's text: the escapes the game's texts use, others kept as written.
-std::string unescape(const std::string& literal) {
-    std::string out;
-    for (std::size_t i = 0; i < literal.size(); ++i) {
-        if (literal[i] != '\\' || i + 1 == literal.size()) {
-            out += literal[i];
-            continue;
-        }
-        const char c = literal[++i];
-        out += c == 'n' ? '\n' : c == 't' ? '\t' : c;
-    }
-    return out;
-}
-
-// Each message id of a catalog with its translation (entries of one line or of continued lines).
-void readCatalog(const std::string& text, std::multimap<std::string, std::string>& translations) {
-    // \x22 is the quotation mark, written so that the patterns hold no string of their own.
-    static const std::regex piece(R"(^\s*\x22((?:[^\x22\\]|\\.)*)\x22\s*$)");
-    static const std::regex start(R"(^(msgid|msgstr)\s+\x22((?:[^\x22\\]|\\.)*)\x22\s*$)");
-    std::string id, str, *current = nullptr;
-    auto finish = [&] {
-        if (!id.empty() && !str.empty()) translations.emplace(id, str);
-        id.clear();
-        str.clear();
-    };
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (std::regex_match(line, m, start)) {
-            if (m[1] == "msgid") {
-                finish();
-                current = &id;
-            } else {
-                current = &str;
-            }
-            *current = unescape(m[2].str());
-        } else if (current && std::regex_match(line, m, piece)) {
-            *current += unescape(m[1].str());
-        } else {
-            current = nullptr;
-        }
-    }
-    finish();
-}
-
-// A source: every string literal counts for the small sizes; one printed while a larger size is set
-// (setFontSize(surface, points) until the next setFontSize) also for that size, with its translations.
-void scanSource(const std::string& text, const std::multimap<std::string, std::string>& translations,
-                GlyphCharacters& chars) {
-    static const std::regex setSize(R"(setFontSize\([^,()]+,\s*(\d+)\))");
-    static const std::regex literal(R"(\x22((?:[^\x22\\]|\\.)*)\x22)");
-    int px = Font::kSmallPixels;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, setSize)) px = pointsToPixels(std::stoi(m[1].str()));
-        for (auto it = std::sregex_iterator(line.begin(), line.end(), literal); it != std::sregex_iterator();
-             ++it) {
-            const std::string s = unescape((*it)[1].str());
-            addChars(chars.all, s);
-            if (px <= GlyphCharacters::kAllCharactersUpTo) continue;
-            addChars(chars.bySize[px], s);
-            const auto [from, to] = translations.equal_range(s);
-            for (auto t = from; t != to; ++t) addChars(chars.bySize[px], t->second);
-        }
-    }
-}
+constexpr std::uint32_t kTableVersion = 3;
+// Bounds no table of ours comes near: a few dozen sizes, glyphs a few times their size across.
+constexpr std::uint32_t kMaxSizes = 64;
+constexpr std::uint64_t kGlyphHeaderBytes = 18;
+constexpr int kMaxGlyphSpan = 4;  // a glyph's box is at most this many times its pixel size on a side
 
 // ---- Writing ----
 
@@ -195,29 +113,6 @@ const std::set<char32_t>& GlyphCharacters::at(int basePixels) const {
     return it == bySize.end() ? none : it->second;
 }
 
-GlyphCharacters glyphCharactersOf(const std::vector<std::filesystem::path>& files) {
-    GlyphCharacters chars;
-    for (char32_t c = 0x20; c < 0x7F; ++c) chars.all.insert(c);
-    std::multimap<std::string, std::string> translations;
-    for (const auto& p : files)
-        if (p.extension() == ".po") readCatalog(readFile(p), translations);
-    for (const auto& p : files) {
-        const std::string text = readFile(p);
-        const std::string ext = p.extension().string();
-        if (ext == ".DAT" || ext == ".dat") {
-            try {
-                addChars(chars.all, fromCp932(text));
-            } catch (const EncodingError&) {
-            }
-        } else if (ext == ".po") {
-            addChars(chars.all, text);
-        } else {
-            scanSource(text, translations, chars);
-        }
-    }
-    return chars;
-}
-
 std::string writeGlyphTable(Font& font, const std::vector<int>& baseSizes, int scale,
                             const GlyphCharacters& chars) {
     // Sizes in order, each once.
@@ -226,7 +121,8 @@ std::string writeGlyphTable(Font& font, const std::vector<int>& baseSizes, int s
     std::string body;
     std::vector<std::pair<std::uint64_t, std::size_t>> index;
     std::string header = "MGLY";
-    put32(header, 2);
+    put32(header, kTableVersion);
+    put32(header, std::uint32_t(scale));
     put32(header, std::uint32_t(baseOf.size()));
     for (const auto& [px, base] : baseOf) {
         put16(header, px);
@@ -258,33 +154,85 @@ std::string writeGlyphTable(Font& font, const std::vector<int>& baseSizes, int s
     return out + body;
 }
 
-TableFont::TableFont(std::string table) {
-    addTable(std::move(table));
+TableFont::TableFont(std::string table, int scale) {
+    addTable(std::move(table), scale);
 }
 
-void TableFont::addTable(std::string table) {
-    Table t{std::move(table)};
-    Reader in(t.bytes);
-    if (in.bytes(4) != "MGLY" || in.u32() != 2) throw std::runtime_error("not a glyph table");
+void TableFont::addTable(std::string table, int scale) {
+    const std::string_view b = table;
+    const std::uint64_t fileSize = b.size();
+    const auto refuse = [](const char* why) { throw std::runtime_error(std::string("glyph table: ") + why); };
+    Reader in(b);
+    if (in.bytes(4) != "MGLY" || in.u32() != kTableVersion) refuse("not a glyph table of this game");
+    if (scale < 1 || in.u32() != std::uint32_t(scale)) refuse("a table of another scale");
     const std::uint32_t sizes = in.u32();
+    if (sizes == 0 || sizes > kMaxSizes) refuse("a count of sizes out of bounds");
     std::unordered_map<int, Metrics> found;
+    std::vector<int> bases;
     for (std::uint32_t k = 0; k < sizes; ++k) {
         const int px = in.u16();
-        Metrics& m = found[px];
+        Metrics m;
         m.ascent = in.u16();
         m.lineHeight = in.u16();
+        if (px == 0 || px % scale != 0 || !found.emplace(px, m).second)
+            refuse("a size twice, or not of its scale");
+        bases.push_back(px / scale);
     }
-    t.count = in.u32();
-    t.indexAt = in.position();
-    in.bytes(16 * t.count);
+    if (found.count(Font::kSmallPixels * scale) == 0) refuse("no glyphs for the game's small text");
+    std::sort(bases.begin(), bases.end());
+    if (!tables_.empty() && bases != baseSizes_) refuse("sizes other than the first table's");
+
+    const std::uint64_t count = in.u32();
+    const std::uint64_t indexAt = in.position();
+    const std::uint64_t bodyAt = indexAt + 16 * count;
+    if (bodyAt > fileSize) refuse("an index longer than the table");
+
+    // Every glyph, where its index row says and as its key says, with its box's bytes inside the table.
+    std::uint64_t previous = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::size_t row = static_cast<std::size_t>(indexAt + 16 * i);
+        const std::uint64_t k = std::uint64_t(word(table, row)) | std::uint64_t(word(table, row + 4)) << 32;
+        const std::uint64_t offset = word(table, row + 8);
+        if (word(table, row + 12) != 0) refuse("an index row not as written");
+        if (i > 0 && k <= previous) refuse("an index out of order");
+        previous = k;
+        const std::uint64_t c = k & 0xFFFFFFFFu, px = (k >> 32) & 0xFFFF, bold = k >> 48;
+        if (c > 0x10FFFF || bold > 1 || found.count(int(px)) == 0) refuse("a key of no character or size");
+        if (offset < bodyAt || offset + kGlyphHeaderBytes > fileSize) refuse("a glyph outside the table");
+        Reader g(b.substr(static_cast<std::size_t>(offset)));
+        if (g.u32() != c || std::uint64_t(g.u16()) != px || std::uint64_t(g.u8()) != bold)
+            refuse("a glyph other than its key");
+        const int flags = g.u8();
+        g.bytes(6);  // left, top, advance: any value draws within the surface's own clipping
+        const std::uint64_t w = g.u16(), h = g.u16();
+        if (flags > 3) refuse("a glyph of unknown flags");
+        if ((w == 0) != (h == 0)) refuse("a glyph with a side of zero");
+        if (w > kMaxGlyphSpan * px || h > kMaxGlyphSpan * px) refuse("a glyph far larger than its size");
+        const std::uint64_t pixels = w * h, coverage = flags & 1 ? (pixels + 7) / 8 : pixels;
+        if (offset + kGlyphHeaderBytes + coverage > fileSize) refuse("a glyph cut short");
+    }
+
+    if (tables_.empty()) baseSizes_ = std::move(bases);
     sizes_.merge(found);
-    tables_.push_back(std::move(t));
+    tables_.push_back({std::move(table), static_cast<std::size_t>(indexAt), static_cast<std::size_t>(count)});
 }
 
 std::size_t TableFont::glyphCount() const {
     std::size_t n = 0;
     for (const Table& t : tables_) n += t.count;
     return n;
+}
+
+std::vector<TableFont::GlyphKey> TableFont::glyphKeys() const {
+    std::vector<GlyphKey> keys;
+    for (const Table& t : tables_)
+        for (std::size_t i = 0; i < t.count; ++i) {
+            const std::size_t row = t.indexAt + 16 * i;
+            const std::uint32_t hi = word(t.bytes, row + 4);
+            keys.push_back({char32_t(word(t.bytes, row)), int(hi & 0xFFFF),
+                            hi >> 16 ? FontWeight::Bold : FontWeight::Regular});
+        }
+    return keys;
 }
 
 const Glyph* TableFont::find(std::uint64_t k) {

@@ -34,20 +34,26 @@ struct GlyphCharacters {
 GlyphCharacters glyphCharactersOf(const std::vector<std::filesystem::path>& files);
 
 // The table of one window scale: the glyphs of every base size times scale, regular and bold. Format
-// (version 2, little-endian): "MGLY", 2, the number of sizes, each size's pixels, ascent and line height
-// (16 bits each), the number of glyphs, their index (16 bytes each: the key's low and high words, the
-// glyph's offset in the table, 0) sorted by key, then the glyphs: code point (32 bits), size (16), weight
-// (8), flags (8: 1 one bit a pixel, 2 borrowed), left, top, advance, width, height (16 each), coverage (a
-// bit a pixel for one-bit glyphs, else a byte). A bold glyph equal to the regular one is left out.
+// (version 3, little-endian): "MGLY", 3, the scale, the number of sizes (32 bits each), each size's pixels,
+// ascent and line height (16 bits each), the number of glyphs, their index (16 bytes each: the key's low and
+// high words, the glyph's offset in the table, 0) sorted by key, then the glyphs: code point (32 bits), size
+// (16), weight (8), flags (8: 1 one bit a pixel, 2 borrowed), left, top, advance, width, height (16 each),
+// coverage (a bit a pixel for one-bit glyphs, else a byte). A bold glyph equal to the regular one is left
+// out.
 std::string writeGlyphTable(Font& font, const std::vector<int>& baseSizes, int scale,
                             const GlyphCharacters& chars);
 
 class TableFont : public Font {
   public:
-    // Reads a table; throws std::runtime_error when it is not one.
-    explicit TableFont(std::string table);
+    // Reads the table of a window scale. The page fetches tables over the network, so a table cut short, a
+    // stale one or another scale's is a real case: the whole table is checked here, before anything is
+    // taken from it (its counts and every glyph's box and bytes inside the file, in 64-bit arithmetic on
+    // every target; the keys sorted and each glyph where its key says; no box with a side of zero and ink;
+    // its scale the one asked for, the game's small size among its sizes, and a later table's sizes the
+    // first one's times its scale). Throws std::runtime_error, having taken nothing, when it is not sound.
+    TableFont(std::string table, int scale);
     // Adds another scale's table (same checks).
-    void addTable(std::string table);
+    void addTable(std::string table, int scale);
     bool hasSize(int pixelSize) const { return sizes_.count(pixelSize) != 0; }
 
     // A character or size missing from the tables is drawn as nothing, and reported once through missing.
@@ -57,6 +63,13 @@ class TableFont : public Font {
 
     std::function<void(const std::string&)> missing;
     std::size_t glyphCount() const;
+    // What each table's index holds, in its order: the character, pixel size and weight of every glyph.
+    struct GlyphKey {
+        char32_t c;
+        int pixelSize;
+        FontWeight weight;
+    };
+    std::vector<GlyphKey> glyphKeys() const;
 
   private:
     static std::uint64_t key(char32_t c, int pixelSize, FontWeight weight) {
@@ -75,6 +88,7 @@ class TableFont : public Font {
     const Glyph* find(std::uint64_t key);
 
     std::vector<Table> tables_;
+    std::vector<int> baseSizes_;  // the first table's sizes divided by its scale, in order
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<int, Metrics> sizes_;
     std::unordered_map<std::uint64_t, Glyph> blanks_;

@@ -1,19 +1,22 @@
-// Binding the game's message domain to the chosen catalog. gettext ignores LANGUAGE when the messages'
-// locale is C, and a machine without the player's locale installed runs in C: so the messages' locale is
-// set to C.UTF-8 then, and the chosen language is handed to gettext through LANGUAGE, which it always
-// honours in a locale other than C. LC_NUMERIC and the rest stay "C": only the messages change.
+// The desktop's language: chosen from --lang or the environment as gettext would choose it, and read with
+// the game's own catalog reader, as the page does. The C library's gettext is not used at run time: it
+// trusts the catalog it maps, and damaged catalogs crashed or hung it before the window opened. Nor is the
+// process's locale touched: the C library's own messages (strerror on standard error) stay in its plain
+// English, which prints whole whatever the terminal's locale; LC_NUMERIC stays "C" so that nothing written
+// or computed changes.
 #include "frontends/common/language.h"
-
-#include <libintl.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "state/shipped_data.h"
 #include "ui/catalog_choice.h"
+#include "ui/message_catalog.h"
 #include "ui/translate.h"
 
 namespace mirandel {
@@ -66,20 +69,16 @@ std::string chooseLanguage(std::string_view requested, const fs::path& dir) {
         }();
         if (!isPlainC(fromLocale)) wanted.push_back(fromLocale);
     }
-    const std::string chosen = chooseCatalog(wanted, dir).language;
-
-    // Only the messages take a locale; numbers stay "C" so that nothing written or computed changes.
-    const char* messages = std::setlocale(LC_MESSAGES, "");
-    if (messages == nullptr || isPlainC(messages)) std::setlocale(LC_MESSAGES, "C.UTF-8");
+    const CatalogChoice choice = chooseCatalog(wanted, dir);
+    std::optional<MessageCatalog> catalog;
+    if (!choice.catalog.empty()) catalog = MessageCatalog::load(choice.catalog);
     std::setlocale(LC_NUMERIC, "C");
-    // The chosen catalog is named through LANGUAGE, which gettext reads before the locale; "ja" has none,
-    // so every text is its message id.
-    setenv("LANGUAGE", chosen.c_str(), 1);
-    if (!dir.empty()) bindtextdomain(kTextDomain, dir.c_str());
-    bind_textdomain_codeset(kTextDomain, "UTF-8");
-    // textdomain() also tells gettext that the language may have changed, so cached answers are dropped.
-    textdomain(kTextDomain);
-    return chosen;
+    if (!catalog) {
+        useMessageCatalog(nullptr);
+        return "ja";
+    }
+    useMessageCatalog(std::make_shared<const MessageCatalog>(std::move(*catalog)));
+    return choice.language;
 }
 
 }  // namespace mirandel

@@ -22,7 +22,9 @@
 #include "save/slot_file.h"
 #include "state/scripted_random.h"
 #include "state/state_fields.h"
+#include "state/translatable.h"
 #include "ui/game.h"
+#include "ui/translate.h"
 
 namespace {
 
@@ -102,11 +104,35 @@ void handle(F f, Files files = Files::kMayChange) {
 
 std::string lastText;
 
+// Why a slot file from the disk was refused, in the game's language: the game's own "no saved game"
+// message and the reason, with the line where it is tied to one.
+std::string uploadRefusal(const ReadFailure& failure) {
+    static constexpr struct {
+        ReadError kind;
+        const char* reason;
+    } kReasons[] = {
+        {ReadError::kMissing, N_("読めません")},
+        {ReadError::kUnreadable, N_("読めません")},
+        {ReadError::kTooLarge, N_("大きすぎます")},
+        {ReadError::kTruncated, N_("途中で終わっています")},
+        {ReadError::kNotANumber, N_("数値がありません")},
+        {ReadError::kOutOfRange, N_("範囲外の値があります")},
+        {ReadError::kNotText, N_("文字列がありません")},
+        {ReadError::kUnterminatedQuote, N_("引用符が閉じていません")},
+        {ReadError::kBadEncoding, N_("シフトJISではありません")},
+    };
+    std::string reason = tr("読めません");
+    for (const auto& r : kReasons)
+        if (r.kind == failure.kind) reason = tr(r.reason);
+    if (failure.line > 0) reason = trFill("%s、%s行目", {reason, std::to_string(failure.line)});
+    return trFill("データがありません。 (%s)", {reason});
+}
+
 // Text is drawn at scale n from n times the game's small size on: the table of that scale must be in.
 bool addScaleTable(int n, const char* tablePath) {
     if (n == 1 || web->font->hasSize(n * Font::kSmallPixels)) return true;
     try {
-        web->font->addTable(glyphTableBytes(tablePath));
+        web->font->addTable(glyphTableBytes(tablePath), n);
         return true;
     } catch (const std::exception& e) {
         web->frontEnd.reportFault(std::string("the glyph table of scale ") + std::to_string(n) + ": " +
@@ -129,7 +155,7 @@ EMSCRIPTEN_KEEPALIVE const char* webStart(int test, double seed, const char* lan
     const std::string shown = chooseWebLanguage(languages == nullptr ? "" : languages, kCatalogDir);
     web->test = test != 0;
     try {
-        web->font = std::make_unique<TableFont>(glyphTableBytes(kGlyphTable));
+        web->font = std::make_unique<TableFont>(glyphTableBytes(kGlyphTable), 1);
     } catch (const std::exception& e) {
         web->frontEnd.reportFault(e.what());
         return "";
@@ -167,6 +193,15 @@ EMSCRIPTEN_KEEPALIVE int webSetScale(int n, const char* tablePath) {
         web->frontEnd.show();
     }
     return web->game->surf.scale();
+}
+
+// The scale the game draws at, and whether it holds scale n's glyph table (a table it refused is not held:
+// the page fetches it afresh the next time it wants that scale).
+EMSCRIPTEN_KEEPALIVE int webScale() {
+    return web && web->game ? web->game->surf.scale() : 1;
+}
+EMSCRIPTEN_KEEPALIVE int webHasScale(int n) {
+    return web && web->font && (n == 1 || web->font->hasSize(n * Font::kSmallPixels)) ? 1 : 0;
 }
 
 // A press in client pixels: button 0 left, 2 right.
@@ -216,23 +251,38 @@ EMSCRIPTEN_KEEPALIVE void webOver() {
 }
 
 // A slot file from the disk for slot 0..2, already in the page's file system at path: put into the slot
-// only when the game can read it. Returns "" when it was put there, else the reason it was refused; the slot
-// keeps its old file either way it fails.
+// only when the game can read it. Returns "" when it was put there, else the reason it was refused, in the
+// game's language; the slot keeps its old file either way it fails.
 EMSCRIPTEN_KEEPALIVE const char* webPutSlot(const char* path, int slot) {
     lastText.clear();
-    const std::string bytes = readSmallFile(path).bytes;
-    const SlotReadResult r = decodeSlotFile(bytes);
+    const FileBytes read = readSmallFile(path);
     std::remove(path);
+    SlotReadResult r;
+    if (read.error == ReadError::kNone)
+        r = decodeSlotFile(read.bytes);
+    else
+        r.failure.kind = read.error;
     if (!r.park) {
-        lastText = "データがありません。 (" + r.failure.describe() + ")";
+        lastText = uploadRefusal(r.failure);
         return lastText.c_str();
     }
     const std::string file = std::string(kGameFolder) + "/" + slotFileName(slot);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
+    out << read.bytes;
     out.close();
-    if (!out) lastText = "the slot file could not be written";
+    if (!out) lastText = tr("セーブできませんでした。");
     EM_ASM({ Module.mirandelPage.keepFiles(); });
+    return lastText.c_str();
+}
+
+// The page's own notes about the player's files, in the game's language: 0 when the browser did not keep
+// what the game wrote, 1 when the browser keeps nothing at all (no IndexedDB).
+EMSCRIPTEN_KEEPALIVE const char* webFilesNote(int which) {
+    static constexpr const char* kNotes[] = {
+        N_("ブラウザがセーブを保存できませんでした。スロットをファイルに保存してください。"),
+        N_("このブラウザはセーブを保存できません。スロットはファイルに保存してください。"),
+    };
+    lastText = which == 0 || which == 1 ? tr(kNotes[which]) : std::string();
     return lastText.c_str();
 }
 

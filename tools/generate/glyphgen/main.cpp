@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
         out << table;
         out.close();
         if (!out) throw std::runtime_error(std::string("cannot write ") + argv[1]);
-        std::printf("glyphgen: %zu glyphs at scale %d, %zu bytes\n", TableFont(table).glyphCount(), scale,
-                    table.size());
+        std::printf("glyphgen: %zu glyphs at scale %d, %zu bytes\n", TableFont(table, scale).glyphCount(),
+                    scale, table.size());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "glyphgen: %s\n", e.what());
