@@ -83,8 +83,8 @@ void drawSaveLoadMenu(Game& g) {
     fillBox(p, 24, 233, 100, 14, kLightGreen);
     printLabels(p, kLabels);
     for (std::size_t k = 0; k < 3; ++k) {
-        drawButton(g, kSaveRows[k], padLabel(shownName(g.s.slotLabels[k])));
-        drawButton(g, kLoadRows[k], padLabel(shownName(g.s.slotLabels[k])));
+        drawButton(g, kSaveRows[k], slotButtonLabel(g.s.slotLabels[k]));
+        drawButton(g, kLoadRows[k], slotButtonLabel(g.s.slotLabels[k]));
     }
     drawButton(g, kRankingRow, tr("     ランキング"));
     g.pf.frontEnd->present();

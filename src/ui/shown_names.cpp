@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "state/text.h"
 #include "ui/translate.h"
 
 namespace mirandel {
@@ -39,6 +40,15 @@ std::string shownName(std::string_view stored) {
             return text == own ? std::string(stored) : text;
         }
     return std::string(stored);
+}
+
+std::string slotButtonLabel(std::string_view stored) {
+    for (std::string_view own : kSlotLabels)
+        if (stored == own) {
+            std::string text = tr(own);
+            if (text != own) return text;
+        }
+    return padLabel(shownName(stored));
 }
 
 std::string shownNameTrimmed(std::string_view stored) {

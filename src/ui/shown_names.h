@@ -12,6 +12,10 @@ namespace mirandel {
 // game's own names (trailing blanks aside, as the collection pads its names), otherwise itself unchanged.
 std::string shownName(std::string_view stored);
 
+// A slot's label on its button, 10 characters wide: a label the game gives as the translator laid it out
+// (padded as they chose), any other name padded in front like the Japanese (padLabel).
+std::string slotButtonLabel(std::string_view stored);
+
 // A translated name without the blanks around it, for the places that centre a name or run it into a
 // sentence; an untranslated one as it stands.
 std::string shownNameTrimmed(std::string_view stored);

@@ -19,9 +19,9 @@ void drawTitleMenu(Game& g) {
     drawButton(g, 34, tr("ストーリーを初めから"));
     fillBox(p, 6, 61, 134, 91, kOliveBrown);
     printInPlaceOf(p, 52, 65, N_("ＬＯＡＤ"));
-    drawButton(g, 81, padLabel(shownName(g.s.slotLabels[0])));
-    drawButton(g, 106, padLabel(shownName(g.s.slotLabels[1])));
-    drawButton(g, 131, padLabel(shownName(g.s.slotLabels[2])));
+    drawButton(g, 81, slotButtonLabel(g.s.slotLabels[0]));
+    drawButton(g, 106, slotButtonLabel(g.s.slotLabels[1]));
+    drawButton(g, 131, slotButtonLabel(g.s.slotLabels[2]));
     g.pf.frontEnd->present();
 }
 
