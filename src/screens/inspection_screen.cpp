@@ -102,7 +102,10 @@ void drawInspectionPrice(Game& g) {
     setTextColour(m, kWhite);
     fillBox(m, 285, 308, 120, 15, kDarkBlue);
     // The figure stands at x 285, or two blanks after a translated label that reaches further.
-    const int x = std::max(285, kPriceLabel.x + textWidth(m, tr(kPriceLabel.text)) + textWidth(m, "  "));
+    const std::string label = tr(kPriceLabel.text);
+    const int x = label == kPriceLabel.text
+                      ? 285
+                      : std::max(285, kPriceLabel.x + textWidth(m, label) + textWidth(m, "  "));
     if (const std::optional<int> fee = inspectedPrice(g.s)) printAt(m, x, 308, std::to_string(10 * *fee));
     g.pf.frontEnd->present();
 }

@@ -89,7 +89,8 @@ std::string formatManCount(long long man) {
 std::string formatCount(long long n) {
     if (countsInMan()) return numberText(n);
     std::string out(1, n < 0 ? '-' : ' ');
-    out += groupedFigure(std::to_string(n < 0 ? -static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n)));
+    out += groupedFigure(
+        std::to_string(n < 0 ? -static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n)));
     out += ' ';
     return out;
 }

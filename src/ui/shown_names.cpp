@@ -20,8 +20,9 @@ constexpr std::array<std::string_view, 4> kSlotLabels = {N_("     データ １"
 // TRANSLATORS: the sample parks' names, in the collection, the caption and the ranking. A name of
 // Latin letters is at most 8 letters long, like one the player types.
 constexpr std::array<std::string_view, 10> kSampleParks = {
-    N_("ハジメテパ－ク"), N_("エキマエランド"), N_("モリノイズミ"), N_("コ－スタ－ズ"),   N_("ユメノオウコク"),
-    N_("ガケップチ"),     N_("ダイ２ショウ"),   N_("グルメガイ"),   N_("ミズウミパ－ク"), N_("オシロノマチ")};
+    N_("ハジメテパ－ク"), N_("エキマエランド"), N_("モリノイズミ"), N_("コ－スタ－ズ"),
+    N_("ユメノオウコク"), N_("ガケップチ"),     N_("ダイ２ショウ"), N_("グルメガイ"),
+    N_("ミズウミパ－ク"), N_("オシロノマチ")};
 
 std::string_view withoutTrailingBlanks(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);

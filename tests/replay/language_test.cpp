@@ -508,8 +508,8 @@ TEST_F(EnglishScreenTest, SumsAndCountsAreGroupedByThousandsAndCarryTheirUnit) {
     }
     const std::pair<long long, const char*> man[] = {{0, "0"}, {12, "120k"}, {1000, "10,000k"}};
     for (auto [figure, text] : man) EXPECT_EQ(formatManCount(figure), text);
-    const std::pair<long long, const char*> counts[] = {{0, " 0 "}, {999, " 999 "}, {1000, " 1,000 "},
-                                                        {-32768, "-32,768 "}};
+    const std::pair<long long, const char*> counts[] = {
+        {0, " 0 "}, {999, " 999 "}, {1000, " 1,000 "}, {-32768, "-32,768 "}};
     for (auto [figure, text] : counts) EXPECT_EQ(formatCount(figure), text);
 }
 
