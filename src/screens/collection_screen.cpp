@@ -10,6 +10,7 @@
 #include "ui/money_display.h"
 #include "ui/panel_widgets.h"
 #include "ui/park_loading_view.h"
+#include "ui/shown_names.h"
 #include "ui/translate.h"
 
 namespace mirandel {
@@ -26,11 +27,11 @@ bool openCollection(Game& g) {
     if (!list.opened) return false;
     Surface& p = g.surf.P2;
     fillBox(p, 5, 158, 137, 318, kLightGreen);
-    printAt(p, 29, 164, tr("遊園地データ集"));
+    printInPlaceOf(p, 29, 164, N_("遊園地データ集"));
     playEffect(g);
     for (int i = 1; i <= list.index.count; ++i) {
         frameBox(p, 8, 165 + kRowHeight * i, 131, kRowHeight, kOliveBrown);
-        printAt(p, 20, 167 + kRowHeight * i, list.index.name(i));
+        printAt(p, 20, 167 + kRowHeight * i, shownName(list.index.name(i)));
     }
     g.pf.frontEnd->present();
     return true;

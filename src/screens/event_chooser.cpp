@@ -12,6 +12,7 @@
 #include "ui/draw.h"
 #include "ui/map_view.h"
 #include "ui/media.h"
+#include "ui/money_display.h"
 #include "ui/translate.h"
 
 namespace mirandel {
@@ -45,7 +46,7 @@ void drawOffer(Surface& m, int event, int y) {
     setTextColour(m, kYellow);
     printAt(m, 190, y, tr(texts.name), kNameRight);
     setTextColour(m, kWhite);
-    printAt(m, 350, y, trFill("%s万", {std::to_string(eventCost(record))}));
+    printAt(m, 350, y, formatManCount(eventCost(record)));
     // At most 30 characters of the description, and never past the box.
     printAt(m, 195, y + 16, midChars(tr(texts.description), 1, 30), kBoxRight);
 }

@@ -50,18 +50,18 @@ constexpr int kValueRight = 143;
 // Both texts are built by appending: GCC 12 warns (-Wrestrict) about a literal + std::string in optimised
 // builds.
 std::string costText(Currency cost) {
-    const std::string text = formatYen(cost);
-    if (cost <= Currency()) return text;
-    const std::size_t n = charCount(text);
+    if (cost <= Currency()) return formatYen(cost);
+    // The Japanese grouping adds characters only to a text of five or more.
+    const std::size_t n = cost.text().size();
     std::string out = "-";
     if (n > 4) out += formatManYen(cost);
     return out;
 }
 
 std::string profitText(Currency profit) {
-    if (profit >= Currency()) return formatYen(profit);
+    if (profit >= Currency()) return formatYenSum(profit);
     std::string out = "-";
-    out += formatYen(-profit);
+    out += formatYenSum(-profit);
     return out;
 }
 
@@ -75,7 +75,7 @@ void drawFinanceReport(Game& g, const std::optional<std::array<std::string, kFin
     fillBox(p, 4, 137, 139, 120, kDarkGreen);
     fillBox(p, 4, 286, 139, 61, kDarkGreen);
     fillBox(p, 14, 120, 120, 14, kLightGreen);
-    printAt(p, 48, 122, tr("収支情報"));
+    printInPlaceOf(p, 48, 122, N_("収支情報"));
     setTextColour(p, kYellow);
     for (std::size_t i = 0; i < kFinanceLines; ++i) printAt(p, kLabelX, kPlaces[i].labelY, tr(kLabels[i]));
     setTextColour(p, kWhite);
@@ -103,11 +103,11 @@ std::optional<std::array<std::string, kFinanceLines>> financeValues(const GameSt
         const Currency costs = development + personnel + s.adCost + event;
         const Currency profit = income - costs;
         return std::array<std::string, kFinanceLines>{
-            formatYen(admission),
-            formatYen(s.salesByKind[0]),
-            formatYen(s.salesByKind[1]),
-            formatYen(s.salesByKind[2]),
-            formatYen(income),
+            formatYenSum(admission),
+            formatYenSum(s.salesByKind[0]),
+            formatYenSum(s.salesByKind[1]),
+            formatYenSum(s.salesByKind[2]),
+            formatYenSum(income),
             costText(development),
             costText(personnel),
             costText(s.adCost),

@@ -2,6 +2,7 @@
 // picture of the price after it. The steps' limits and what opening and closing change are the park's rules.
 #include "screens/inspection_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "ui/draw.h"
 #include "ui/map_view.h"
 #include "ui/media.h"
+#include "ui/money_display.h"
 #include "ui/translate.h"
 
 namespace mirandel {
@@ -41,7 +43,8 @@ constexpr std::array<PriceButton, 4> kButtons = {{
 }};
 constexpr Rect kOkButton = priceButton(354, 48);
 
-constexpr Label kHeadings[] = {{251, 278, N_("名前")}, {251, 293, N_("前月の客数")}, {251, 308, N_("料金")}};
+constexpr Label kPriceLabel = {251, 308, N_("料金")};
+constexpr Label kHeadings[] = {{251, 278, N_("名前")}, {251, 293, N_("前月の客数")}, kPriceLabel};
 
 void frameRect(Surface& m, const Rect& r, int colour) {
     frameBox(m, int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top), colour);
@@ -52,11 +55,14 @@ void drawButtons(Surface& m) {
     fillBox(m, 247, kButtonTop, 100, kButtonH, kDarkGreen);
     for (const PriceButton& b : kButtons) {
         frameRect(m, b.rect, kLightGreen);
-        printAt(m, b.labelX, kLabelY, tr(b.label), int(b.rect.right) - 1);  // inside the button's frame
+        // Inside the button's frame; a translation centred there.
+        const int left = int(b.rect.left) + 1, right = int(b.rect.right) - 1;
+        printCentredIn(m, b.labelX, kLabelY, b.label, left, right, right);
     }
     fillBox(m, 354, kButtonTop, 48, kButtonH, kDarkGreen);
     frameRect(m, kOkButton, kLightGreen);
-    printAt(m, 367, kLabelY, tr("ＯＫ"), int(kOkButton.right) - 1);
+    printCentredIn(m, 367, kLabelY, N_("ＯＫ"), int(kOkButton.left) + 1, int(kOkButton.right) - 1,
+                   int(kOkButton.right) - 1);
 }
 
 void closeInspection(Game& g) {
@@ -82,7 +88,7 @@ void openInspection(Game& g, int cx, int cy) {
     printLabels(m, kHeadings);
     setTextColour(m, kWhite);
     printAt(m, 286, 278, tr(trimmedName(facilityRecord(opening.kind))), 409);  // left of the sprite
-    printAt(m, 318, 293, numberText(g.s.tileVisitors[a.x][a.y]));
+    printAt(m, 318, 293, formatCount(g.s.tileVisitors[a.x][a.y]));
     drawInspectionPrice(g);
     const KindInfo& k = kindInfo(opening.kind);
     paintKindSprite(m, g.surf.P3, k, k.footprint == kOneCell ? 425 : 410, 285);
@@ -95,7 +101,12 @@ void drawInspectionPrice(Game& g) {
     playSound(g, 2);
     setTextColour(m, kWhite);
     fillBox(m, 285, 308, 120, 15, kDarkBlue);
-    if (const std::optional<int> fee = inspectedPrice(g.s)) printAt(m, 285, 308, std::to_string(10 * *fee));
+    // The figure stands at x 285, or two blanks after a translated label that reaches further.
+    const std::string label = tr(kPriceLabel.text);
+    const int x = label == kPriceLabel.text
+                      ? 285
+                      : std::max(285, kPriceLabel.x + textWidth(m, label) + textWidth(m, "  "));
+    if (const std::optional<int> fee = inspectedPrice(g.s)) printAt(m, x, 308, std::to_string(10 * *fee));
     g.pf.frontEnd->present();
 }
 

@@ -76,6 +76,21 @@ const MeetingRow& rowOf(int row) {
 constexpr double kBarLeft = 24, kBarRight = 124, kBarTop = 136, kBarBottom = 152;
 constexpr double kRowsTop = 162, kRowsBottom = 380;
 
+// The step bar's four labels, each where the Japanese line "増 微増 微減 減" puts it from x 27, and a
+// translation centred in its button between the dividers at 43, 74 and 105.
+struct StepLabel {
+    int x;
+    int left, right;  // inside the button
+    std::string_view text;
+};
+// The same labels as the price buttons of the inspection card.
+constexpr std::array<StepLabel, 4> kStepLabels = {{
+    {27, 25, 42, N_("増 ")},
+    {45, 44, 73, N_("微増")},
+    {75, 75, 104, N_("微減")},
+    {105, 106, 123, N_("減")},
+}};
+
 // Its four buttons: 増 +10, 微増 +1, 微減 -1, 減 -10. The divider at x 74 belongs to neither neighbour.
 int stepAt(double x) {
     if (x < 43) return 10;
@@ -120,7 +135,7 @@ void drawMeeting(Game& g) {
     fillBox(p, 5, 116, 137, 269, kOliveBrown);
     fillBox(p, 14, 120, 120, 34, kLightGreen);
     setTextColour(p, kBlack);
-    printAt(p, 48, 122, tr("経営会議"));
+    printInPlaceOf(p, 48, 122, N_("経営会議"));
     fillBox(p, 24, 136, 100, 16, kDarkGreen);
     frameBox(p, 24, 136, 100, 16, kDarkBlue);
     for (int x : {43, 74, 105}) drawLine(p, x, 137, 0, 14, kDarkBlue);
@@ -128,7 +143,7 @@ void drawMeeting(Game& g) {
     setTextColour(p, kYellow);
     for (int i = 0; i < kLabelPieces; ++i)
         if (!kLabels[std::size_t(i)].empty()) printAt(p, 10, 164 + 17 * i, tr(kLabels[std::size_t(i)]));
-    printAt(p, 27, 139, tr("増 微増 微減 減"));
+    for (const StepLabel& l : kStepLabels) printCentredIn(p, l.x, 139, l.text, l.left, l.right);
     drawHighlight(g, g.s.selection);
     drawValues(g);
 }

@@ -62,6 +62,16 @@ void showPage(Game& g) {
     drawKeys(p, g.dialog.namePage);
 }
 
+// The page the keyboard opens on: katakana in Japanese, the Latin letters where the catalog says so, as a
+// player of a language written in them types in those first.
+// TRANSLATORS: not shown; the name keyboard's first page. "ABC" opens it on the Latin letters, anything
+// else on the katakana.
+constexpr std::string_view kFirstPage = N_("名前入力の最初のページ：カナ");
+
+NameKeyPage firstPage() {
+    return tr(kFirstPage) == "ABC" ? NameKeyPage::kLatin : NameKeyPage::kKana;
+}
+
 void showMainMenu(Game& g) {
     drawEmptyBoard(g);
     drawMainMenu(g);
@@ -87,7 +97,7 @@ NameKeyPress nameKeyAt(int x, int y, NameKeyPage page) {
 void openNameEntry(Game& g) {
     Surface& p = g.surf.P2;
     const NameEntryOpening opening = startNameEntry(g.s);
-    g.dialog.namePage = NameKeyPage::kKana;
+    g.dialog.namePage = firstPage();
     // The item that led here is framed in red: the story start, or the free-build item and the caption.
     const int r = opening.storyStart ? 34 : 9;
     frameBox(p, 14, r, 120, 18, kRed);
@@ -102,10 +112,11 @@ void openNameEntry(Game& g) {
     }
     fillBox(p, 15, 180, 118, 18, kOliveBrown);
     setTextColour(p, kYellow);
-    printAt(p, 49, 163, opening.fromTitle ? tr("名前入力") : tr("名前変更"));
-    printAt(p, 18, 212, tr("ＯＫ"));
-    printAt(p, 60, 212, tr("削除"));
-    printAt(p, 98, 212, tr("全削除"));
+    printInPlaceOf(p, 49, 163, opening.fromTitle ? N_("名前入力") : N_("名前変更"));
+    // A translation is centred inside the button's frame.
+    printCentredIn(p, 18, 212, N_("ＯＫ"), 10, 47);
+    printCentredIn(p, 60, 212, N_("削除"), 54, 92);
+    printCentredIn(p, 98, 212, N_("全削除"), 99, 137);
     drawPageKey(p, g.dialog.namePage);
     setTextColour(p, kYellow);
     drawKeys(p, g.dialog.namePage);

@@ -101,7 +101,7 @@ void drawMenu(Game& g, int tab) {
     fillBox(p, 5, 116, 137, 272, kOliveBrown);
     fillBox(p, 14, 120, 120, 31, kLightGreen);
     setTextColour(p, kBlack);
-    printAt(p, 48, 122, tr("施設設置"));
+    printInPlaceOf(p, 48, 122, N_("施設設置"));
     printAt(p, 22, 137, tr(kTabNames[std::size_t(mode::tabLevel(tab) - 1)]));
     fillBox(p, 68, 135, 49, 14, kOliveBrown);
     frameBox(p, 68, 135, 49, 14, kDarkBlue);

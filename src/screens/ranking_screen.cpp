@@ -11,6 +11,7 @@
 #include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/media.h"
+#include "ui/shown_names.h"
 #include "ui/translate.h"
 
 namespace mirandel {
@@ -118,7 +119,7 @@ void showYearRanking(Game& g) {
         frameBox(m, 35, top, 410, 17, kMagenta);
         std::string name;  // the player's park as named, a rival's in the player's language
         if (s.parkStats[0][row] == kPlayerPark) {
-            name = s.slotLabels[3];
+            name = shownName(s.slotLabels[3]);
             frameBox(m, 36, top + 1, 408, 15, kYellow);
         } else {
             name = tr(rivalName(s.parkStats[0][row]));
@@ -136,7 +137,7 @@ void showYearlyHistory(Game& g) {
     fillBox(m, 0, 0, 480, 480, kDarkGreen);
     setTextColour(m, kYellow);
     fillBox(m, 75, 15, 390, 410, kDarkBlue);
-    printAt(m, 132, 25, trFill("< %s の各年ごとのランキング >", {s.slotLabels[3]}));
+    printAt(m, 132, 25, trFill("< %s の各年ごとのランキング >", {shownNameTrimmed(s.slotLabels[3])}));
 
     for (int i = 0; i < 5; ++i) {
         fillBox(m, 72 * i + 95, 46, 62, 357, kOliveBrown);

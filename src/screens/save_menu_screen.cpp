@@ -16,6 +16,7 @@
 #include "ui/media.h"
 #include "ui/panel_widgets.h"
 #include "ui/park_loading_view.h"
+#include "ui/shown_names.h"
 #include "ui/translate.h"
 
 namespace mirandel {
@@ -82,8 +83,8 @@ void drawSaveLoadMenu(Game& g) {
     fillBox(p, 24, 233, 100, 14, kLightGreen);
     printLabels(p, kLabels);
     for (std::size_t k = 0; k < 3; ++k) {
-        drawButton(g, kSaveRows[k], padLabel(g.s.slotLabels[k]));
-        drawButton(g, kLoadRows[k], padLabel(g.s.slotLabels[k]));
+        drawButton(g, kSaveRows[k], slotButtonLabel(g.s.slotLabels[k]));
+        drawButton(g, kLoadRows[k], slotButtonLabel(g.s.slotLabels[k]));
     }
     drawButton(g, kRankingRow, tr("     ランキング"));
     g.pf.frontEnd->present();

@@ -144,7 +144,7 @@ void drawSurvey(Game& g) {
     Surface& p = g.surf.P2;
     fillBox(p, 5, 116, 137, 269, kOliveBrown);
     fillBox(p, 14, 120, 120, 14, kLightGreen);
-    printAt(p, 28, 122, tr("お客様アンケート"));
+    printInPlaceOf(p, 28, 122, N_("お客様アンケート"));
     setTextColour(p, kYellow);
     for (std::size_t i = 0; i < kHeadingPieces; ++i)
         if (!kHeadings[i].empty()) printAt(p, 10, 139 + 30 * static_cast<int>(i), tr(kHeadings[i]));

@@ -22,6 +22,7 @@
 #include "ui/money_display.h"
 #include "ui/monthly_report.h"
 #include "ui/panel_widgets.h"
+#include "ui/shown_names.h"
 #include "ui/sprite_sheet.h"
 #include "ui/title_menu.h"
 #include "ui/translate.h"
@@ -89,11 +90,17 @@ EventNameLines eventNameLines(Surface& p, std::string_view record) {
     return {shown.substr(0, cut), shown.substr(next)};
 }
 
-// The rules tell an incident in Japanese; the souvenir boom's message carries the park's name in front.
-std::string translateIncident(std::string_view message) {
-    if (message.ends_with(kSouvenirBoomText))
-        // TRANSLATORS: %s is the first five characters of the park's name.
-        return trFill("%s土産 がばか売れ。", {message.substr(0, message.size() - kSouvenirBoomText.size())});
+// The rules tell an incident in Japanese; the souvenir boom's message carries the first five characters of
+// the park's name in front. A translation has the room for the whole name (eight Latin letters), as the
+// player's language shows it.
+std::string translateIncident(std::string_view message, std::string_view parkName) {
+    // TRANSLATORS: %s is the park's whole name, at most eight Latin letters.
+    constexpr std::string_view kBoom = N_("%s土産 がばか売れ。");
+    if (message.ends_with(kSouvenirBoomText)) {
+        const std::string_view cut = message.substr(0, message.size() - kSouvenirBoomText.size());
+        if (tr(kBoom) == kBoom) return fillPattern(kBoom, {cut});
+        return trFill(kBoom, {shownNameTrimmed(parkName)});
+    }
     return tr(message);
 }
 
@@ -160,11 +167,11 @@ void TradingView::showMonthFigures(const MonthFigures& f) {
     Surface& p = g_.surf.P2;
     setTextColour(p, kWhite);
     printAt(p, 45, 147, formatYen(Currency::fromYen(f.visitors)));
-    printAt(p, 13, 176, formatYen(f.totalSales));
-    printAt(p, 25, 206, formatYen(f.admissionSales));
-    printAt(p, 25, 236, formatYen(f.salesByKind[0]));
-    printAt(p, 25, 266, formatYen(f.salesByKind[1]));
-    printAt(p, 25, 296, formatYen(f.salesByKind[2]));
+    printAt(p, 13, 176, formatYenSum(f.totalSales));
+    printAt(p, 25, 206, formatYenSum(f.admissionSales));
+    printAt(p, 25, 236, formatYenSum(f.salesByKind[0]));
+    printAt(p, 25, 266, formatYenSum(f.salesByKind[1]));
+    printAt(p, 25, 296, formatYenSum(f.salesByKind[2]));
     printAt(p, 106, 312, std::to_string(f.breakdowns));
     std::string percent = "+ ";
     percent += std::to_string(f.advertisingPercent);
@@ -201,7 +208,7 @@ void TradingView::showStoryResult(const StoryJudgement& j) {
 }
 
 void TradingView::showIncident(std::string_view message) {
-    drawIncidentBox(g_, translateIncident(message));
+    drawIncidentBox(g_, translateIncident(message, g_.s.slotLabels[3]));
 }
 
 void TradingView::showCatastrophe() {
@@ -211,7 +218,7 @@ void TradingView::showCatastrophe() {
 }
 
 void TradingView::showBankruptcy(std::string_view incidentMessage) {
-    mirandel::showBankruptcy(g_, translateIncident(incidentMessage));
+    mirandel::showBankruptcy(g_, translateIncident(incidentMessage, g_.s.slotLabels[3]));
 }
 
 void TradingView::showTitleMenu() {

@@ -21,7 +21,8 @@ struct DialogState {
     bool helpOpen = false;
     KeptPicture underHelp;
     TextState underHelpText;
-    // The name keyboard's page: kana when name entry opens, Latin letters after its page key.
+    // The name keyboard's page: the language's first page when name entry opens, the other after its page
+    // key.
     NameKeyPage namePage = NameKeyPage::kKana;
     // Any other value a coming dialog needs that no field of GameState names belongs here too. (The
     // meeting and the event chooser keep their rows in GameState::selection, as the rules name it.)

@@ -207,6 +207,18 @@ void printAt(Surface& s, int x, int y, std::string_view text, int rightEdge) {
     printText(s, text, rightEdge);
 }
 
+void printInPlaceOf(Surface& s, int x, int y, std::string_view msgid, int rightEdge) {
+    const std::string text = tr(msgid);
+    if (text != msgid) x += (textWidth(s, msgid) - textWidth(s, text)) / 2;
+    printAt(s, x, y, text, rightEdge);
+}
+
+void printCentredIn(Surface& s, int x, int y, std::string_view msgid, int left, int right, int rightEdge) {
+    const std::string text = tr(msgid);
+    if (text != msgid) x = left + (right - left + 1 - textWidth(s, text)) / 2;
+    printAt(s, x, y, text, rightEdge);
+}
+
 void printLabels(Surface& s, std::span<const Label> labels) {
     // Labels are the screens' fixed texts, each marked for translation where its table stands.
     for (const Label& l : labels) printAt(s, l.x, l.y, tr(l.text));

@@ -31,6 +31,13 @@ void printText(Surface& s, std::string_view text, int rightEdge = INT_MAX);
 void printInCells(Surface& s, std::string_view text, int cellWidth);
 // Sets the print position and prints there: the way nearly every text of the game is placed.
 void printAt(Surface& s, int x, int y, std::string_view text, int rightEdge = INT_MAX);
+// Translates the text and prints it where the Japanese stands at x, a translation centred on the
+// Japanese text's middle instead: for headings and button labels the Japanese centres by its place.
+void printInPlaceOf(Surface& s, int x, int y, std::string_view msgid, int rightEdge = INT_MAX);
+// Translates the text and prints it at x in Japanese; a translation is centred between left and right,
+// the box the Japanese was placed in by hand.
+void printCentredIn(Surface& s, int x, int y, std::string_view msgid, int left, int right,
+                    int rightEdge = INT_MAX);
 // A fixed text at its place: screens print their lists of labels from tables of these.
 struct Label {
     int x;

@@ -37,7 +37,7 @@ void drawMainMenu(Game& g) {
     drawButton(g, 97, tr("      営業開始"));
     // The construction group sits on a light-green backing under its heading.
     fillBox(p, 8, 121, 131, 162, kLightGreen);
-    printAt(p, 49, 124, tr("施設設置"));
+    printInPlaceOf(p, 49, 124, N_("施設設置"));
     for (const MenuRow& r : kRows) drawButton(g, r.y, tr(r.label));
 }
 

@@ -1,6 +1,8 @@
 // Money formatter, status box, header line and data label.
 #include "ui/money_display.h"
 
+#include <algorithm>
+
 #include "state/text.h"
 #include "ui/draw.h"
 #include "ui/monthly_report.h"
@@ -11,16 +13,38 @@ namespace mirandel {
 namespace {
 
 // The unit of 10,000 yen as the player's language writes a figure in it: "%s万" in Japanese, which groups
-// every sum by 兆, 億 and 万; a language whose pattern differs (English counts in thousands: "%s0k") shows
-// whole sums as plain digits and sums in units of 万 by its pattern.
-std::string manPattern() {
-    return tr("%s万");
+// every sum by 兆, 億 and 万. A language whose pattern differs counts in thousands instead ("%sk" in
+// English): it is given the figure in thousands of yen, and every figure there is grouped by threes.
+// TRANSLATORS: a sum in units of 万 (10,000 yen), %s its figure; a translation other than "%s万" is handed
+// the figure in thousands of yen, grouped by thousands ("500,010"), and every sum is grouped so.
+constexpr std::string_view kManPattern = N_("%s万");
+
+bool countsInMan() {
+    return tr(kManPattern) == kManPattern;
+}
+
+// The whole part of a decimal text, its sign kept: "-1234" of "-1234.5".
+std::string_view wholePart(std::string_view text) {
+    return text.substr(0, std::min(text.find('.'), text.size()));
 }
 
 }  // namespace
 
+std::string groupedFigure(std::string_view text) {
+    const std::size_t sign = !text.empty() && text.front() == '-' ? 1 : 0;
+    const std::size_t point = std::min(text.find('.'), text.size());
+    std::string out(text.substr(0, sign));
+    for (std::size_t i = sign; i < point; ++i) {
+        out += text[i];
+        const std::size_t left = point - i - 1;
+        if (left > 0 && left % 3 == 0) out += ',';
+    }
+    out += text.substr(point);
+    return out;
+}
+
 std::string formatYen(Currency amount) {
-    if (manPattern() != "%s万") return amount.text();
+    if (!countsInMan()) return groupedFigure(amount.text());
     std::u32string s = decodeUtf8(amount.text());
     std::u32string out;
     const std::size_t n = s.size();
@@ -37,14 +61,38 @@ std::string formatYen(Currency amount) {
     return encodeUtf8(out);
 }
 
+std::string formatYenSum(Currency amount) {
+    if (countsInMan()) return formatYen(amount);
+    // TRANSLATORS: a sum of money in whole yen, %s its figure grouped by thousands ("48,593,900 yen"). The
+    // Japanese shows its sums without a unit; only a language that does not count in 万 uses this.
+    return trFill("%s円", {groupedFigure(amount.text())});
+}
+
 std::string formatManYen(Currency amount) {
-    if (const std::string pattern = manPattern(); pattern != "%s万") {
-        const std::string digits = amount.text();
-        return digits.size() < 5 ? digits : fillPattern(pattern, {digits.substr(0, digits.size() - 4)});
+    if (!countsInMan()) {
+        const std::string text = amount.text();
+        const std::string_view whole = wholePart(text);
+        const std::size_t digits = whole.size() - (whole.starts_with('-') ? 1 : 0);
+        if (digits < 5) return whole == "0" ? std::string(whole) : formatYenSum(amount);
+        return trFill(kManPattern, {groupedFigure(whole.substr(0, whole.size() - 3))});
     }
     std::string f = formatYen(amount);
     std::size_t n = charCount(f);
     return n < 5 ? f : midChars(f, 1, n - 4);
+}
+
+std::string formatManCount(long long man) {
+    if (countsInMan()) return trFill(kManPattern, {std::to_string(man)});
+    return man == 0 ? "0" : trFill(kManPattern, {groupedFigure(std::to_string(man) + "0")});
+}
+
+std::string formatCount(long long n) {
+    if (countsInMan()) return numberText(n);
+    std::string out(1, n < 0 ? '-' : ' ');
+    out += groupedFigure(
+        std::to_string(n < 0 ? -static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n)));
+    out += ' ';
+    return out;
 }
 
 void drawStatus(Game& g) {

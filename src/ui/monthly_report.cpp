@@ -45,7 +45,7 @@ void drawMonthlyReport(Game& g) {
     printAt(p, 13, 462, tr("（前々月比         %）"));
     setTextColour(p, kWhite);
     printAt(p, 77, 395, formatYen(h[0][1]), kBoxRight);
-    printAt(p, 31, 447, formatYen(h[1][1]), kBoxRight);
+    printAt(p, 31, 447, formatYenSum(h[1][1]), kBoxRight);
     printPercent(p, 410, h[0][0], h[0][1]);
     printPercent(p, 462, h[1][0], h[1][1]);
 }

@@ -5,6 +5,7 @@
 
 #include "state/text.h"
 #include "ui/draw.h"
+#include "ui/shown_names.h"
 #include "ui/sprite_sheet.h"
 
 namespace mirandel {
@@ -24,7 +25,7 @@ void drawButton(Game& g, int y, std::string_view label) {
 
 void drawCaption(Game& g) {
     Surface& p = g.surf.P2;
-    const std::string& name = g.s.slotLabels[3];
+    const std::string name = shownNameTrimmed(g.s.slotLabels[3]);
     // Every character is taken as 16 pixels wide at 12 points, and is drawn in a cell of that width, so that
     // the name is centred whatever the widths of its glyphs.
     constexpr int kCell = 16;

@@ -5,6 +5,7 @@
 #include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/panel_widgets.h"
+#include "ui/shown_names.h"
 #include "ui/translate.h"
 
 namespace mirandel {
@@ -17,10 +18,10 @@ void drawTitleMenu(Game& g) {
     drawButton(g, 9, tr("      自由作成"));
     drawButton(g, 34, tr("ストーリーを初めから"));
     fillBox(p, 6, 61, 134, 91, kOliveBrown);
-    printAt(p, 52, 65, tr("ＬＯＡＤ"));
-    drawButton(g, 81, padLabel(g.s.slotLabels[0]));
-    drawButton(g, 106, padLabel(g.s.slotLabels[1]));
-    drawButton(g, 131, padLabel(g.s.slotLabels[2]));
+    printInPlaceOf(p, 52, 65, N_("ＬＯＡＤ"));
+    drawButton(g, 81, slotButtonLabel(g.s.slotLabels[0]));
+    drawButton(g, 106, slotButtonLabel(g.s.slotLabels[1]));
+    drawButton(g, 131, slotButtonLabel(g.s.slotLabels[2]));
     g.pf.frontEnd->present();
 }
 

@@ -164,6 +164,10 @@ class FitChecker : public PrintWatcher, public TranslationWatcher {
 inline void drawEveryText(Game& g) {
     GameState& s = g.s;
     drawTitleMenu(g);
+    const std::string second = s.slotLabels[1];
+    s.slotLabels[1] = "データ なし";  // a slot whose file could not be read
+    drawTitleMenu(g);
+    s.slotLabels[1] = second;
     openCollection(g);
     openNameEntry(g);
     nameEntryClick(g, 115, 148);  // the Latin page's key

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -23,6 +24,8 @@
 #include "game_session.h"
 #include "language_session.h"
 #include "save/name_entry.h"
+#include "state/text.h"
+#include "ui/money_display.h"
 
 namespace mirandel::testing {
 namespace {
@@ -375,7 +378,7 @@ TEST_F(TextFitTest, AnEntryTooLongForItsBoxIsFoundAtItsDrawingSite) {
 // the window's program before any game, the page about the player's files beside its canvas. Each is an
 // entry whose references all lie under src/frontends/.
 std::set<std::string> frontEndMessages() {
-    const std::string pot = fileText(fs::path(MIRANDEL_SOURCE_DIR) / "po/mirandel.pot");
+    const std::string pot = fileText(fs::path(testpaths::sourceDir()) / "po/mirandel.pot");
     std::set<std::string> out;
     const std::regex entry(R"re(\n#: ([^\n]*)\n(?:#[^\n]*\n)*msgid ((?:"(?:[^"\\]|\\.)*"\n)+))re");
     const std::regex piece(R"re("((?:[^"\\]|\\.)*)")re");
@@ -395,7 +398,8 @@ std::set<std::string> frontEndMessages() {
 }
 
 // The tour reaches every message: with a catalog that changes them all, each is measured at least once.
-// The exceptions are said by the front ends' programs alone (frontEndMessages).
+// The exceptions are said by the front ends' programs alone (frontEndMessages), and one is a setting of
+// the language that is never drawn (the name keyboard's first page).
 TEST_F(TextFitTest, TheTourDrawsEveryMessageAtItsSite) {
     LanguageGuard guard;
     TempDir catalogs;
@@ -409,8 +413,152 @@ TEST_F(TextFitTest, TheTourDrawsEveryMessageAtItsSite) {
     EXPECT_TRUE(outside.count("ミランデルはすでに起動しています。"));
     std::string missing;
     for (const auto& [id, text] : entries)
-        if (!fit.measured().count(id) && !outside.count(id)) missing += "  \"" + id + "\"\n";
+        if (!fit.measured().count(id) && !outside.count(id) && id != "名前入力の最初のページ：カナ")
+            missing += "  \"" + id + "\"\n";
     EXPECT_EQ(missing, "");
+}
+
+// ---- No Japanese on an English screen ----
+
+// Whether the text holds a character only Japanese writes: kana (full and half width), kanji, or Japanese
+// punctuation and brackets.
+bool hasJapanese(std::string_view text) {
+    for (char32_t c : decodeUtf8(text))
+        if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+            (c >= 0xFF61 && c <= 0xFF9F))
+            return true;
+    return false;
+}
+
+// Every text printed while it watches that holds a Japanese character, except the park's name as the
+// player typed it and the keys of the keyboard's katakana page, which are the letters a name is typed in.
+class JapaneseWatcher : public PrintWatcher {
+  public:
+    explicit JapaneseWatcher(const GameState& s) : s_(s) {
+        for (int n = 1; n <= kNameKeyColumns * kNameKeyRows; ++n)
+            keys_.insert(nameKeyCharacter(n, NameKeyPage::kKana));
+        watchPrints(this);
+    }
+    ~JapaneseWatcher() override { watchPrints(nullptr); }
+    JapaneseWatcher(const JapaneseWatcher&) = delete;
+    JapaneseWatcher& operator=(const JapaneseWatcher&) = delete;
+    void typedName(const std::string& name) { typed_.insert(name); }
+    void printed(Surface&, int, std::string_view text, int) override {
+        const std::string t(text);
+        if (!hasJapanese(t) || keys_.count(t) || typed_.count(t)) return;
+        found_ += "  \"" + t + "\" (park name \"" + s_.slotLabels[3] + "\")\n";
+    }
+    const std::string& found() const { return found_; }
+
+  private:
+    const GameState& s_;
+    std::set<std::string> keys_;
+    std::set<std::string> typed_;
+    std::string found_;
+};
+
+class EnglishScreenTest : public GameSessionTest {
+  protected:
+    void SetUp() override {
+        GameSessionTest::SetUp();
+        if (findCatalog(catalogDir(), "en").empty()) GTEST_SKIP() << "no English catalog built (po/en.po)";
+        ASSERT_EQ(chooseLanguage("en"), "en");
+    }
+    LanguageGuard guard_;
+};
+
+TEST_F(EnglishScreenTest, EveryTableAndScreenOfTheTourDrawsNoJapanese) {
+    ASSERT_TRUE(session().start());
+    JapaneseWatcher watcher(game().s);
+    watcher.typedName("ABCDEFGH");
+    drawEveryText(game());
+    EXPECT_EQ(watcher.found(), "");
+}
+
+// As a player goes: the title with its slots' default labels, a name typed, the save menu, the
+// collection and a sample park loaded, saved and shown in the slots, a month that goes bust, and the
+// title again, a slot that cannot be read and the park started in its place.
+TEST_F(EnglishScreenTest, TheTitleSaveMenuCollectionAndBankruptcyDrawNoJapanese) {
+    ASSERT_TRUE(session().start());
+    JapaneseWatcher watcher(game().s);
+    run(R"(seed 1
+press panel left 70 18
+press panel left 11 236
+press panel left 25 215
+press panel left 75 373
+press panel left 75 106)");
+    ASSERT_EQ(state().uiMode, mode::kMainMenu);
+    EXPECT_EQ(state().slotLabels[3], "A") << "the keyboard opens on its Latin page in English";
+    run("press window right 265 495");  // the gate icon: back to the title
+    ASSERT_EQ(state().uiMode, mode::kTitle);
+    run(R"(press panel right 140 470
+press panel left 75 206
+press panel left 75 373
+press panel left 70 158
+press panel left 75 106
+set funds -1000000000
+press panel left 75 105
+tick 5)");
+    EXPECT_EQ(state().slotLabels[0], "エキマエランド ") << "slot 1 keeps the sample park's stored name";
+    EXPECT_EQ(state().uiMode, mode::kTitle) << "the month went bust";
+    std::filesystem::remove("Y2.DAT");
+    run("press panel left 70 115");  // slot 2, never saved
+    EXPECT_EQ(state().slotLabels[1], "データ なし");
+    run("press panel left 70 373");
+    EXPECT_EQ(watcher.found(), "");
+}
+
+// ---- Sums in English ----
+
+TEST_F(EnglishScreenTest, SumsAndCountsAreGroupedByThousandsAndCarryTheirUnit) {
+    struct SumCase {
+        std::int64_t raw;  // Currency's raw value, 1/10000 yen
+        const char* yen;   // formatYen: a figure, also for counts
+        const char* sum;   // formatYenSum
+        const char* man;   // formatManYen
+    };
+    constexpr std::int64_t kYen = Currency::kScale;
+    const SumCase cases[] = {
+        {0, "0", "0 yen", "0"},
+        {9 * kYen, "9", "9 yen", "9 yen"},
+        {10 * kYen, "10", "10 yen", "10 yen"},
+        {999 * kYen, "999", "999 yen", "999 yen"},
+        {1000 * kYen, "1,000", "1,000 yen", "1,000 yen"},
+        {9999 * kYen, "9,999", "9,999 yen", "9,999 yen"},
+        {10'000 * kYen, "10,000", "10,000 yen", "10k"},
+        {10'000'000 * kYen, "10,000,000", "10,000,000 yen", "10,000k"},
+        {5'000'100'000 * kYen, "5,000,100,000", "5,000,100,000 yen", "5,000,100k"},
+        {48'593'900 * kYen, "48,593,900", "48,593,900 yen", "48,593k"},
+        {-5'000'000 * kYen, "-5,000,000", "-5,000,000 yen", "-5,000k"},
+        {-1234 * kYen - 5000, "-1,234.5", "-1,234.5 yen", "-1,234.5 yen"},
+        {std::numeric_limits<std::int64_t>::max(), "922,337,203,685,477.5807", "922,337,203,685,477.5807 yen",
+         "922,337,203,685k"},
+        {std::numeric_limits<std::int64_t>::min() + 1, "-922,337,203,685,477.5807",
+         "-922,337,203,685,477.5807 yen", "-922,337,203,685k"},
+    };
+    for (const SumCase& c : cases) {
+        SCOPED_TRACE(c.raw);
+        const Currency amount = Currency::fromRaw(c.raw);
+        EXPECT_EQ(formatYen(amount), c.yen);
+        EXPECT_EQ(formatYenSum(amount), c.sum);
+        EXPECT_EQ(formatManYen(amount), c.man);
+    }
+    const std::pair<long long, const char*> man[] = {{0, "0"}, {12, "120k"}, {1000, "10,000k"}};
+    for (auto [figure, text] : man) EXPECT_EQ(formatManCount(figure), text);
+    const std::pair<long long, const char*> counts[] = {
+        {0, " 0 "}, {999, " 999 "}, {1000, " 1,000 "}, {-32768, "-32,768 "}};
+    for (auto [figure, text] : counts) EXPECT_EQ(formatCount(figure), text);
+}
+
+// The Japanese is as it always was: 万 groups, and the same figures without units.
+TEST(JapaneseSums, AreGroupedBy10000AsBefore) {
+    constexpr std::int64_t kYen = Currency::kScale;
+    EXPECT_EQ(formatYen(Currency::fromRaw(48'593'900 * kYen)), "4859万3900");
+    EXPECT_EQ(formatYenSum(Currency::fromRaw(48'593'900 * kYen)), "4859万3900");
+    EXPECT_EQ(formatManYen(Currency::fromRaw(5'000'100'000 * kYen)), "50億0010万");
+    EXPECT_EQ(formatManCount(1000), "1000万");
+    EXPECT_EQ(formatManCount(0), "0万");
+    EXPECT_EQ(formatCount(1000), " 1000 ");
 }
 }  // namespace
 }  // namespace mirandel::testing

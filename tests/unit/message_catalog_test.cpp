@@ -227,7 +227,7 @@ TEST(MessageCatalog, RefusesTextsItCannotShowAndCatalogsMsgfmtWouldNotWrite) {
 TEST(MessageCatalog, RandomDamageIsRefusedOrReadWhole) {
     mirandel::testing::TempDir dir;
     const std::string mo = (dir.path() / "en.mo").string();
-    const std::string command = "msgfmt -o '" + mo + "' '" MIRANDEL_SOURCE_DIR "/po/en.po'";
+    const std::string command = "msgfmt -o '" + mo + "' '" + testpaths::sourceDir() + "/po/en.po'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string good = mirandel::testing::readBytes(mo);
     const std::optional<MessageCatalog> sound = MessageCatalog::parse(good);
@@ -261,7 +261,7 @@ TEST(MessageCatalog, RandomDamageIsRefusedOrReadWhole) {
 // with every entry its header counts.
 TEST(MessageCatalog, TheCatalogsThatCrashedGettextAreRefusedOrReadWhole) {
     int kept = 0;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(MIRANDEL_TEST_DATA) /
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(testpaths::testDataDir()) /
                                                              "fuzz/message_catalog")) {
         if (e.path().filename().string().rfind("glibc-", 0) != 0) continue;
         ++kept;
