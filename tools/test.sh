@@ -4,7 +4,8 @@
 # build-package/ the optimised program as a user or the Debian package has it, and build-sanitize/ the core
 # and the GoogleTest tests under AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors in all
 # three, and all go through the compiler cache. The package's and the sanitizer's builds run, at a lower
-# priority, while the tests of build/ run: the window and browser tests spend much of their time waiting.
+# priority, beside the tests of build/ that a busy machine cannot disturb (the browser page's test spends
+# much of its time waiting).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -33,8 +34,10 @@ nice -n 10 bash -c '
 background=$!
 set +m
 
-# The package test checks the package that tools/package.sh makes in build-package/: it waits for that build.
-ctest --test-dir "$root/build" --output-on-failure -j"$jobs" --exclude-regex '^install_debian_package$'
+# First the tests that no build beside them can disturb: the GoogleTest tests, the replay scripts, the
+# generators and the browser page. The real window's and the installation's tests wait for the machine:
+# a busy machine can make the window miss a press.
+ctest --test-dir "$root/build" --output-on-failure -j"$jobs" --exclude-regex '^(window|install)_'
 if ! wait "$background"; then
   background=""
   echo "The package's or the sanitizer's build failed:" >&2
@@ -42,7 +45,7 @@ if ! wait "$background"; then
   exit 1
 fi
 background=""
-ctest --test-dir "$root/build" --output-on-failure --tests-regex '^install_debian_package$'
+ctest --test-dir "$root/build" --output-on-failure --tests-regex '^(window|install)_'
 
 # Under the sanitizers, the tests whose code they can reach (the label "once" marks the others).
 export LSAN_OPTIONS="suppressions=$root/tools/build/lsan.supp:print_suppressions=0"
