@@ -15,9 +15,11 @@ namespace mirandel {
 // kernel cannot (before Linux 5.14), since the pages are then mapped as they are written.
 void prefaultForWriting(void* data, std::size_t bytes);
 
-// Memory for pixels. From 256 KiB on, a mapping of its own, its pages mapped at once; from 1 MiB on, aligned
-// to and sized in whole 2 MiB huge pages, asked for with MADV_HUGEPAGE (where the kernel gives none, they are
-// small pages as any other memory). Smaller buffers come from the ordinary heap. Throws std::bad_alloc.
+// Memory for pixels, from 256 KiB on in 2 MiB huge pages asked for with MADV_HUGEPAGE and mapped at once
+// (where the kernel gives none, they are small pages as any other memory): a buffer of a huge page or more
+// in a mapping of its own, rounded up to whole huge pages; a smaller one sharing huge pages with others, its
+// memory kept for the next buffer of its size once given back. Smaller buffers come from the ordinary heap.
+// Throws std::bad_alloc.
 void* allocatePixels(std::size_t bytes);
 // Gives back what allocatePixels gave for the same number of bytes.
 void releasePixels(void* data, std::size_t bytes) noexcept;
