@@ -16,11 +16,21 @@ void fillPark(GameState& s) {
 }
 }  // namespace
 
+// The redraw after a change: the map's redraw paints nothing when no tile changed since the last one, so each
+// round turns one cell of the park between empty ground and a sprite (a new cell each time, away from the
+// larger sprites' row), as building or removing does before the map is redrawn.
 static void redrawMapFullPark(benchmark::State& state) {
     ReplaySession session;
     session.start();
-    fillPark(session.game().s);
-    for (auto _ : state) redrawMap(session.game());
+    GameState& s = session.game().s;
+    fillPark(s);
+    int cell = 0;
+    for (auto _ : state) {
+        const int x = cell % kMapSize, y = 3 + cell / kMapSize % (kMapSize - 3);
+        s.tileMap[x][y] = static_cast<Byte>(s.tileMap[x][y] == 0 ? 1 : 0);
+        ++cell;
+        redrawMap(session.game());
+    }
 }
 BENCHMARK(redrawMapFullPark)->Unit(benchmark::kMicrosecond);
 

@@ -15,14 +15,13 @@ namespace mirandel {
 struct Image {
     int w = 0;
     int h = 0;
-    std::vector<std::uint32_t> px;
+    // The large pictures' pages are mapped before they are written, in huge pages where the kernel has them
+    // (platform/prefault.h).
+    std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> px;
 
     Image() = default;
     Image(int width, int height, std::uint32_t fill = 0) : w(width), h(height) {
-        const std::size_t n = std::size_t(width) * height;
-        px.reserve(n);
-        prefaultForWriting(px.data(), n * sizeof(std::uint32_t));
-        px.assign(n, fill);
+        px.assign(std::size_t(width) * height, fill);
     }
     std::uint32_t at(int x, int y) const { return px[std::size_t(y) * w + x]; }
     std::uint32_t& at(int x, int y) { return px[std::size_t(y) * w + x]; }

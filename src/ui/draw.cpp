@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "state/text.h"
 #include "ui/translate.h"
@@ -302,51 +303,37 @@ void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, in
     if (y0 >= y1) return;
     dest.touch(dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1);
     if (dest.scale == 1) return;
-    // The sprite surface keeps its own picture at the scale (it holds no text), so the rows are copied or
-    // combined from there as at 1x; a masked copy so leaves text under the rectangle but outside the
-    // sprite's shape as sharp as it was.
-    if (P3.scale == dest.scale) {
-        const int k = dest.scale;
-        const std::size_t m = n * std::size_t(k);
-        const Image& from = P3.scaled;
-        Image& to = dest.scaled;
-        for (int y = y0 * k; y < y1 * k; ++y) {
-            const std::uint32_t* src =
-                &from.px[std::size_t(sy * k + y) * std::size_t(from.w) + std::size_t((sx + x0) * k)];
-            std::uint32_t* dst =
-                &to.px[std::size_t(dy * k + y) * std::size_t(to.w) + std::size_t((dx + x0) * k)];
-            switch (mode) {
-                case CopyMode::Copy:
-                    std::copy_n(src, m, dst);
-                    break;
-                case CopyMode::Or:
-                    combineRow(dst, src, m, [](auto a, auto b) { return a | b; });
-                    break;
-                case CopyMode::And:
-                    combineRow(dst, src, m, [](auto a, auto b) { return a & b; });
-                    break;
-            }
-        }
-        return;
-    }
+    // The sprite surface holds no text and keeps no picture at the scale: a plain copy repeats the pixels
+    // just copied, and a masked one combines each sprite row, repeated to the scale, with the scaled picture
+    // itself, so that text under the rectangle but outside the sprite's shape keeps its own sharp pixels.
     if (mode == CopyMode::Copy) return dest.enlargeBox({dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1});
-    // A masked copy is combined with the scaled picture itself, so that text under the rectangle but outside
-    // the sprite's shape keeps its own sharp pixels.
-    const int scale = dest.scale;
+    const int k = dest.scale;
+    const std::size_t m = n * std::size_t(k);
+    thread_local std::vector<std::uint32_t> wide;
+    if (wide.size() < m) wide.resize(m);
     Image& big = dest.scaled;
     for (int y = y0; y < y1; ++y) {
-        const std::uint32_t* src = &P3.img.px[std::size_t(sy + y) * std::size_t(P3.img.w) + std::size_t(sx)];
-        for (int r = 0; r < scale; ++r) {
-            std::uint32_t* dst = &big.px[(std::size_t(dy + y) * scale + r) * std::size_t(big.w) +
-                                         std::size_t(dx) * std::size_t(scale)];
-            for (int x = x0; x < x1; ++x) {
-                const std::uint32_t from = src[x];
-                std::uint32_t* to = dst + std::size_t(x) * std::size_t(scale);
-                if (mode == CopyMode::Or)
-                    for (int k = 0; k < scale; ++k) to[k] |= from;
-                else
-                    for (int k = 0; k < scale; ++k) to[k] &= from;
-            }
+        const std::uint32_t* src =
+            &P3.img.px[std::size_t(sy + y) * std::size_t(P3.img.w) + std::size_t(sx + x0)];
+        std::uint32_t* row = wide.data();
+        switch (k) {
+            case 2:
+                for (std::size_t x = 0; x < n; ++x) row[2 * x] = row[2 * x + 1] = src[x];
+                break;
+            case 3:
+                for (std::size_t x = 0; x < n; ++x) row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = src[x];
+                break;
+            default:
+                for (std::size_t x = 0; x < n; ++x) std::fill_n(row + x * std::size_t(k), k, src[x]);
+        }
+        for (int r = 0; r < k; ++r) {
+            std::uint32_t* dst =
+                &big.px[(std::size_t(dy + y) * std::size_t(k) + std::size_t(r)) * std::size_t(big.w) +
+                        std::size_t(dx + x0) * std::size_t(k)];
+            if (mode == CopyMode::Or)
+                combineRow(dst, row, m, [](auto a, auto b) { return a | b; });
+            else
+                combineRow(dst, row, m, [](auto a, auto b) { return a & b; });
         }
     }
 }

@@ -52,16 +52,29 @@ void blit(const Target& dst, const Image& src, int dx, int dy, const PixelBox& b
                     &dst.at(part.x0, y));
 }
 
-// Copies the box of src, placed at (0, 0) in dst, but for the holes (sorted by x0, apart from each other),
-// one row at a time.
-void blitAround(const Target& dst, const Image& src, const PixelBox& box,
+// Copies the box of src enlarged n times, placed at (0, 0) in dst, but for the holes (sorted by x0, apart
+// from each other, their edges on whole pixels of src), one row at a time. The box and the holes are in
+// dst's pixels.
+void blitAround(const Target& dst, const Image& src, int n, const PixelBox& box,
                 std::initializer_list<PixelBox> holes) {
     const PixelBox part =
-        intersect(intersect(box, {0, 0, src.w - 1, src.h - 1}), {0, 0, dst.w - 1, dst.h - 1});
+        intersect(intersect(box, {0, 0, src.w * n - 1, src.h * n - 1}), {0, 0, dst.w - 1, dst.h - 1});
     if (part.empty()) return;
     auto copy = [&](int y, int x0, int x1) {
-        std::copy_n(&src.px[std::size_t(y) * std::size_t(src.w) + std::size_t(x0)], std::size_t(x1 - x0 + 1),
-                    &dst.at(x0, y));
+        const std::uint32_t* from = &src.px[std::size_t(y / n) * std::size_t(src.w)];
+        std::uint32_t* to = &dst.at(0, y);
+        if (n == 1) {
+            std::copy(from + x0, from + x1 + 1, to + x0);
+        } else if (y % n != 0 && y > part.y0) {
+            // The rows of one source row are alike: the one above was just written, with the same holes.
+            std::copy(&dst.at(x0, y - 1), &dst.at(x1, y - 1) + 1, to + x0);
+        } else {
+            for (int x = x0; x <= x1;) {
+                const int end = std::min(x1, (x / n + 1) * n - 1);
+                std::fill(to + x, to + end + 1, from[x / n]);
+                x = end + 1;
+            }
+        }
     };
     for (int y = part.y0; y <= part.y1; ++y) {
         int x = part.x0;
@@ -91,7 +104,8 @@ void border(const Target& dst, int x0, int y0, int w, int h, int scale, const Pi
     }
 }
 
-// The client area's box in game pixels, composed at a scale from the surfaces' pictures at that scale.
+// The client area's box in game pixels, composed at a scale from the map's and the panel's pictures at that
+// scale and the frame's own, enlarged.
 void compose(const Target& out, const Image& frame, const Image& map, const Image& panel, int scale,
              const PixelBox& box) {
     using namespace layout;
@@ -103,7 +117,7 @@ void compose(const Target& out, const Image& frame, const Image& map, const Imag
     const auto outer = [n](int x, int y, int w, int h) {
         return PixelBox{x * n, y * n, (x + w) * n - 1, (y + h) * n - 1};
     };
-    blitAround(out, frame, part,
+    blitAround(out, frame, n, part,
                {outer(kMapOuterX, kMapOuterY, kMapOuterW, kMapOuterH),
                 outer(kPanelOuterX, kPanelOuterY, kPanelOuterW, kPanelOuterH)});
     border(out, kMapOuterX, kMapOuterY, kMapOuterW, kMapOuterH, n, part);
@@ -149,8 +163,14 @@ void Surface::setScale(int n) {
         scaled = Image();
         return;
     }
-    scaled = Image(img.w * n, img.h * n);
-    enlargeBox({0, 0, img.w - 1, img.h - 1});
+    // A picture not drawn on since it was made (the window's start) is its colour throughout: its scaled
+    // picture is filled with that colour, rather than cleared and then written again with img's pixels.
+    if (drawings == 0 && !img.px.empty()) {
+        scaled = Image(img.w * n, img.h * n, img.px.front());
+    } else {
+        scaled = Image(img.w * n, img.h * n);
+        enlargeBox({0, 0, img.w - 1, img.h - 1});
+    }
     touch(0, 0, img.w - 1, img.h - 1);
 }
 
@@ -170,7 +190,7 @@ void restorePicture(Surface& s, KeptPicture&& kept) {
 
 void Surfaces::setScale(int n) {
     if (n == scale()) return;
-    for (Surface* s : {&F1, &P1, &P2, &P3}) s->setScale(n);
+    for (Surface* s : {&P1, &P2}) s->setScale(n);
 }
 
 void composeWindowPart(const Surfaces& s, Image& out, const PixelBox& box) {
@@ -183,8 +203,8 @@ void composeScaledWindowPart(const Surfaces& s, std::uint32_t* out, int pitch, c
         compose({out, layout::kClientW, layout::kClientH, pitch}, s.F1.img, s.P1.img, s.P2.img, 1, box);
         return;
     }
-    compose({out, layout::kClientW * n, layout::kClientH * n, pitch}, s.F1.scaled, s.P1.scaled, s.P2.scaled,
-            n, box);
+    compose({out, layout::kClientW * n, layout::kClientH * n, pitch}, s.F1.img, s.P1.scaled, s.P2.scaled, n,
+            box);
 }
 
 Image composeScaledWindow(const Surfaces& s) {

@@ -1,6 +1,7 @@
 // The drawing surfaces: F1 (the window's own client area with its frame), P1 (map), P2 (side panel) and
 // P3 (the hidden sprite surface). Each keeps its image and, for text, a colour, size and print position;
-// the visible ones keep a second image at the window's scale when the window is enlarged.
+// the two that hold text, the map and the panel, keep a second image at the window's scale when the window
+// is enlarged.
 #pragma once
 
 #include <algorithm>
@@ -61,7 +62,7 @@ struct Surface {
     Image img;
     // At a window scale of 2 or more, the picture as the window shows it, scale times the size: whatever is
     // not text is img's pixels repeated, and text is drawn again at that size, so it stays sharp. Empty at
-    // scale 1, which costs the replay driver and a 1x window nothing.
+    // scale 1, which costs the replay driver and a 1x window nothing, and on the surfaces without text.
     Image scaled;
     int scale = 1;
     TextState text;
@@ -125,9 +126,11 @@ struct Surfaces {
     Image sheet;  // the sprite sheet picture as loaded, source of scaled copies
 
     explicit Surfaces(Font* font);
-    // The window's scale, which the surfaces draw at: P3 too, whose scaled picture the cells are copied
-    // from.
-    int scale() const { return F1.scale; }
+    // The window's scale, which the map and the panel draw at. The frame and the sprite surface hold no text
+    // and stay at 1x: their scaled pictures would only repeat their pixels, so the frame's are repeated as
+    // the window is composed and a sprite's as it is copied, and the start writes neither (at 2x their
+    // 6.8 MB were a quarter of the memory the game had touched when its title was shown).
+    int scale() const { return P1.scale; }
     void setScale(int n);
 };
 

@@ -212,7 +212,7 @@ TEST_F(ConstructionTest, TheL3TabShowsItsIconsAndHidesTheLockedOnes) {
 TEST_F(ConstructionTest, ARightPickShowsTheCardAndALeftPickClearsIt) {
     openTab(26);
     const Image& m = game().surf.P1.img;
-    const std::vector<std::uint32_t> before = m.px;
+    const auto before = m.px;
     panel(115, 263, true);  // the restaurant, shown as the whole group
     EXPECT_EQ(state().rightButton, 1);
     EXPECT_EQ(m.at(242, 272), paletteRgb(kDarkGreen));
