@@ -119,8 +119,9 @@ TEST_F(Resume, EveryStopInEveryStateOffersTheParkAndContinuesIt) {
             ASSERT_FALSE(tunes.empty());
             EXPECT_NE(tunes.front().find("B_034gmw.Mid"), std::string::npos) << tunes.front();
             // Closed in the main menu, the main menu comes back as it was left.
-            if (closed && st.uiMode == mode::kMainMenu)
+            if (closed && st.uiMode == mode::kMainMenu) {
                 EXPECT_TRUE(composeWindow(game().surf).px == pictureAtStop.px) << "not the picture left";
+            }
         }
     }
 }

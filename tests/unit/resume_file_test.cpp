@@ -67,10 +67,10 @@ TEST(ResumeFile, ACutOrAChangedByteIsRefusedWhole) {
         ASSERT_TRUE(read.failure) << n;
     }
     for (std::size_t i = 0; i < bytes->size(); ++i)
-        for (const unsigned char flip : {0x01, 0x20, 0x80}) {
+        for (const int flip : {0x01, 0x20, 0x80}) {
             std::string changed = *bytes;
-            changed[i] = static_cast<char>(changed[i] ^ flip);
-            ASSERT_FALSE(decodeResumeFile(changed).point) << "byte " << i << " changed by " << int(flip);
+            changed[i] = static_cast<char>(static_cast<unsigned char>(changed[i]) ^ flip);
+            ASSERT_FALSE(decodeResumeFile(changed).point) << "byte " << i << " changed by " << flip;
         }
     // Anything after the last line, even a blank line, is not the game's.
     EXPECT_FALSE(decodeResumeFile(*bytes + "\r\n").point);
