@@ -59,6 +59,8 @@ class Resume : public GameSessionTest {
     }
     bool offered() { return game().resumeOffer.has_value(); }
     bool plainTitle() { return game().surf.P2.img.px == plainTitle_.px; }
+    // The continue group's box under the LOAD box, beside its button; the empty ground otherwise.
+    bool continueGroupShown() { return game().surf.P2.img.at(8, 200) == paletteRgb(kOliveBrown); }
     bool resumeFileThere() { return fs::exists(dir() / kResumeFileName); }
 
   private:
@@ -104,6 +106,7 @@ TEST_F(Resume, EveryStopInEveryStateOffersTheParkAndContinuesIt) {
             EXPECT_EQ(game().resumeOffer->name, "ア");
             EXPECT_EQ(game().resumeOffer->park.monthsElapsed, expected.park.monthsElapsed);
             EXPECT_FALSE(plainTitle()) << "the title shows no つづきから";
+            EXPECT_TRUE(continueGroupShown());
             effects();
             music();
 
@@ -148,7 +151,7 @@ TEST_F(Resume, ASlotsParkStaysTheSlotsAndANewNamelessParkIsNotKept) {
     run("close");
     ASSERT_TRUE(session().start());
     EXPECT_FALSE(offered());
-    EXPECT_TRUE(plainTitle());
+    EXPECT_FALSE(continueGroupShown());
 }
 
 // Any other way into a game from the title starts another one: the closed game is neither offered nor
@@ -226,7 +229,7 @@ TEST_F(Resume, ADamagedFileIsSetAsideAndTheTitleIsAsAlways) {
         run("kill");
         ASSERT_TRUE(session().start());
         EXPECT_FALSE(offered());
-        EXPECT_TRUE(plainTitle());
+        EXPECT_FALSE(continueGroupShown());
         EXPECT_FALSE(resumeFileThere());
         EXPECT_EQ(readBytes(dir() / "RESUME.DAT.bad"), damaged);
         EXPECT_EQ(readBytes(dir() / "Y1.DAT"), slot);

@@ -9,6 +9,7 @@
 
 #include "rich_park.h"
 #include "sim/month_step.h"
+#include "state/text.h"
 #include "state/ui_mode.h"
 #include "temp_dir.h"
 
@@ -28,7 +29,7 @@ ResumePoint richPoint() {
 // that only what the line says can refuse it.
 std::string withLastLine(const std::string& bytes, const std::string& lineWithoutCrc) {
     const std::size_t start = bytes.rfind("\r\n", bytes.size() - 3) + 2;
-    std::string out = bytes.substr(0, start) + lineWithoutCrc + ",";
+    std::string out = bytes.substr(0, start) + toCp932(lineWithoutCrc) + ",";
     out += std::to_string(crc32Of(out)) + "\r\n";
     return out;
 }
@@ -103,7 +104,8 @@ TEST(ResumeFile, AnotherVersionOrAForeignLineIsRefusedEvenWithItsCrcRight) {
     slot[firstComma - 1] = slot[firstComma - 1] == '9' ? '8' : static_cast<char>(slot[firstComma - 1] + 1);
     const std::string lastLine = good.substr(good.rfind("\r\n", good.size() - 3) + 2);
     EXPECT_FALSE(
-        decodeResumeFile(withLastLine(slot + lastLine, lastLine.substr(0, lastLine.rfind(',')))).point);
+        decodeResumeFile(withLastLine(slot + lastLine, fromCp932(lastLine.substr(0, lastLine.rfind(',')))))
+            .point);
 }
 
 TEST(ResumeFile, AFileThatCannotBeReadIsSetAsideAtStartUpAndNothingElseChanges) {
