@@ -8,8 +8,13 @@
 
 namespace mirandel {
 
-// The window's load: builds every surface, reads the progress, resets the game and draws the title.
-void startUp(Game& g, const std::string& currentDir);
+// Whether the title offers to continue the game that was closed in the middle (--no-resume: not offered,
+// and the resume file is left as it is).
+enum class ResumeAtStart : bool { kOffer, kNotOffered };
+
+// The window's load: builds every surface, reads the progress and the resume file, resets the game and
+// draws the title.
+void startUp(Game& g, const std::string& currentDir, ResumeAtStart resume = ResumeAtStart::kOffer);
 // A press anywhere in the client area (client pixels), routed to the map, the side panel or the frame. While
 // the how-to-play page is open, a press anywhere only closes it.
 void onWindowPress(Game& g, MouseButton b, double x, double y);
@@ -23,7 +28,7 @@ void onFramePress(Game& g, MouseButton b, double x, double y);
 void onTimerTick(Game& g);
 // F1: the how-to-play page over the map, or, when it is open, the map as it was before.
 void onHelpKey(Game& g);
-// The window's unload.
+// The window's unload: the progress written and the park being played kept for the next start.
 void exitGame(Game& g);
 
 }  // namespace mirandel

@@ -3,6 +3,7 @@
 #include "control/entry_points.h"
 #include "park/catalogue.h"
 #include "save/progress_file.h"
+#include "save/resume_file.h"
 #include "sim/events.h"
 #include "ui/draw.h"
 #include "ui/map_view.h"
@@ -54,7 +55,7 @@ void drawTitleBanner(Game& g) {
 
 }  // namespace
 
-void startUp(Game& g, const std::string& currentDir) {
+void startUp(Game& g, const std::string& currentDir, ResumeAtStart resume) {
     try {
         g.surf.sheet = spriteSheet();
     } catch (const std::exception& e) {
@@ -74,6 +75,8 @@ void startUp(Game& g, const std::string& currentDir) {
     // A missing or damaged progress file gives the first stage and the default labels, silently.
     applyProgress(readProgressFile(kProgressFileName).progress, g.s);
     newGame(g.s);
+    // A resume file that cannot be read is set aside and not offered; nothing else changes.
+    if (resume == ResumeAtStart::kOffer) g.resumeOffer = readResumeOffer();
     drawTitleMenu(g);
     offerEventPlans(g.s, *g.pf.random);
 }

@@ -4,6 +4,7 @@
 #include "control/entry_points.h"
 #include "control/help_page.h"
 #include "save/progress_file.h"
+#include "save/resume_file.h"
 #include "screens/story_dialogue.h"
 #include "state/ui_mode.h"
 #include "ui/draw.h"
@@ -50,6 +51,8 @@ void onFramePress(Game& g, MouseButton b, double x, double y) {
     if (closeHelpPage(g)) return;
     // Back to the title from the idle main menu only.
     if (g.s.uiMode != mode::kMainMenu || b != MouseButton::Right || !kGateIcon.contains(x, y)) return;
+    // The park is given up: nothing is left to continue.
+    removeResumeFile();
     newGame(g.s);
     drawTitleMenu(g);
     g.s.uiMode = mode::kTitle;
@@ -80,6 +83,8 @@ void exitGame(Game& g) {
         writeProgressFile(kProgressFileName, progressOf(g.s), drawProgressFactor(*g.pf.random));
     } catch (const std::exception&) {
     }
+    // The park being played is kept for the next start, the same way: written whole or not at all.
+    actOnResumeFile(resumeOnClose(g.s), g.s, g.look);
     playExitSound(g);
     g.pf.frontEnd->quit();
 }

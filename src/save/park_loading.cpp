@@ -32,14 +32,18 @@ void startInsteadOfLoad(GameState& s, RandomSource& random, int slot) {
 
 }  // namespace
 
-ParkLoad loadParkFile(GameState& s, RandomSource& random, const std::filesystem::path& path) {
-    const SlotReadResult read = readSlotFile(path);
-    if (!read.park) return {false, false, read.failure};
-    apply(*read.park, s);
-    if (!read.checkMatches) applyTamperPenalty(s);
+void enterSavedPark(GameState& s, RandomSource& random, const SavedPark& park, bool checkMatches) {
+    apply(park, s);
+    if (!checkMatches) applyTamperPenalty(s);
     s.uiMode = mode::kMainMenu;
     clearUndoRecord(s);
     offerEventPlans(s, random);
+}
+
+ParkLoad loadParkFile(GameState& s, RandomSource& random, const std::filesystem::path& path) {
+    const SlotReadResult read = readSlotFile(path);
+    if (!read.park) return {false, false, read.failure};
+    enterSavedPark(s, random, *read.park, read.checkMatches);
     return {true, !read.checkMatches, {}};
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "save/csv_text.h"
+#include "save/slot_file.h"
 #include "state/game_state.h"
 
 namespace mirandel {
@@ -26,6 +27,10 @@ struct ParkLoad {
 // tamper penalty when its check value does not match, uiMode 4, the undo record cleared and the month's
 // event offers drawn anew. Not loaded when the file cannot be read; the state is then untouched.
 ParkLoad loadParkFile(GameState& s, RandomSource& random, const std::filesystem::path& path);
+
+// The read park put into the game: the saved fields, the tamper penalty when its check value did not match,
+// uiMode 4, the undo record cleared and the month's event offers drawn anew.
+void enterSavedPark(GameState& s, RandomSource& random, const SavedPark& park, bool checkMatches);
 
 // What loading a slot did. A slot that cannot be read still leads into a game: a fresh park under the
 // slot's new label "データ なし", with the ranking tables emptied, and the map must say so.

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "save/resume_file.h"
 #include "save/slot_file.h"
 #include "screens/collection_screen.h"
 #include "screens/name_entry_screen.h"
@@ -24,7 +25,9 @@
 #include "ui/money_display.h"
 #include "ui/monthly_report.h"
 #include "ui/panel_widgets.h"
+#include "ui/park_loading_view.h"
 #include "ui/sprite_sheet.h"
+#include "ui/title_menu.h"
 
 namespace mirandel {
 
@@ -61,6 +64,29 @@ void loadSavedSlot(Game& g, const Press&) {
     g.s.uiMode = mode::kMainMenu;
 }
 
+// "つづきから": the game closed in the middle, brought back as a slot is loaded, under its own name, slot
+// and data label. The file stays: it is this very game, and the next close or month writes it anew.
+void continueClosedGame(Game& g) {
+    const ResumePoint point = std::move(*g.resumeOffer);
+    g.resumeOffer.reset();
+    loadResumePoint(g.s, *g.pf.random, point);
+    drawLoadedPark(g);
+    // The main menu left after a month stands on what the trading screen left of its frame.
+    if (point.look.menuOnTradingFrame) {
+        fillBox(g.surf.P2, 5, 94, 137, 294, kOliveBrown);
+        g.look.menuOnTradingFrame = true;
+        drawMainMenu(g);
+    }
+    drawCaption(g);
+    drawDataLabel(g, point.look.dataLabel);
+}
+
+// Any other way into a game starts another one: the closed game is no longer offered nor kept.
+void leaveClosedGame(Game& g) {
+    g.resumeOffer.reset();
+    removeResumeFile();
+}
+
 // Every title item that leads into a game ends the same way: music, the map's font, the gate icon.
 void enterGame(Game& g) {
     playSound(g, 1);
@@ -76,6 +102,8 @@ struct Item {
     void (*action)(Game& g, const Press& p);
 };
 
+constexpr Rect kContinueButton{-kOpen, kContinueButtonRow, kOpen, kContinueButtonRow + 18};
+
 constexpr Item kItems[] = {
     {{-kOpen, 81, kOpen, 99}, &loadSavedSlot<0>},
     {{-kOpen, 106, kOpen, 124}, &loadSavedSlot<1>},
@@ -86,14 +114,22 @@ constexpr Item kItems[] = {
 
 void onTitlePress(Game& g, const Press& p) {
     if (g.s.uiMode == mode::kEndingLive) stopMusic(g);
+    // Only on the title as start-up draws it: the collection's list covers the group.
+    if (g.resumeOffer && g.s.uiMode == mode::kTitle && kContinueButton.contains(p.x, p.y)) {
+        continueClosedGame(g);
+        return enterGame(g);
+    }
     if (const Item* item = buttonAt(kItems, p.x, p.y)) {
+        leaveClosedGame(g);
         item->action(g, p);
         return enterGame(g);
     }
     // A park of the collection that cannot be read changes nothing, not even the sound.
     if (g.s.uiMode != mode::kCollection) return;
-    if (const int entry = collectionEntryAt(g.s, p.y); entry > 0 && loadCollectionPark(g, entry))
+    if (const int entry = collectionEntryAt(g.s, p.y); entry > 0 && loadCollectionPark(g, entry)) {
+        leaveClosedGame(g);
         enterGame(g);
+    }
 }
 
 void onTitleMapPress(Game& g, const Press& p, Cell cell) {

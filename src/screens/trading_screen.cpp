@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "save/resume_file.h"
 #include "screens/bankruptcy_screen.h"
 #include "screens/story_dialogue.h"
 #include "screens/story_screen.h"
@@ -138,6 +139,7 @@ void TradingView::showWaitingBox() {
 void TradingView::showFiguresFrame() {
     Surface& p = g_.surf.P2;
     fillBox(p, 5, 94, 137, 291, kOliveBrown);
+    g_.look.menuOnTradingFrame = true;
     fillBox(p, 12, 189, 123, 119, kDarkGreen);
     setTextColour(p, kYellow);
     printLabels(p, kFigureLabels);
@@ -263,6 +265,9 @@ void tradeMonth(Game& g) {
     TradingView view(g);
     const MonthEnd end = runMonthStep(g.s, *g.pf.random, view);
     g.s.uiMode = modeAfter(end);
+    // A crash or a power cut from now on costs at most what is built before the next month. A folder that
+    // cannot take the file keeps the one it had.
+    actOnResumeFile(resumeAfterMonth(g.s, end), g.s, g.look);
     // A month that ends the game puts the title (or the ending) under the pointer: the panel ignores the
     // presses of the next moment, which were meant for the trading buttons.
     if (end == MonthEnd::GameOver || end == MonthEnd::StoryCleared)

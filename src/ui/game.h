@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "save/resume_file.h"
 #include "state/game_state.h"
 #include "ui/dialog_state.h"
 #include "ui/surface.h"
@@ -33,6 +34,12 @@ struct Game {
         std::uint64_t mapDrawings = 0, sheetDrawings = 0;
         bool valid = false;
     } mapDrawn;
+
+    // What the screen shows beyond the state (the header's third box, the command area's frame), which the
+    // resume file keeps with the park.
+    ResumeLook look;
+    // The park the title offers to continue ("つづきから"), read at start-up; gone once a game is entered.
+    std::optional<ResumePoint> resumeOffer;
 
     explicit Game(const Platform& platform) : surf(platform.font), pf(platform) {}
 };

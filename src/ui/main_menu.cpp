@@ -44,6 +44,7 @@ void drawMainMenu(Game& g) {
 void clearCommandArea(Game& g) {
     setTextColour(g.surf.P2, kBlack);
     drawPanelFill(g, 90, 389);
+    g.look.menuOnTradingFrame = false;
     g.pf.frontEnd->present();
     if (mode::hasBackButton(g.s.uiMode)) drawButton(g, 94, tr("        戻る"));
 }

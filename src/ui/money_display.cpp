@@ -133,6 +133,7 @@ void drawHeader(Game& g) {
 }
 
 void drawDataLabel(Game& g, std::string_view text) {
+    g.look.dataLabel = text;
     Surface& p = g.surf.P2;
     setTextColour(p, kBlack);
     fillBox(p, 100, 35, 43, 18, kLightGreen);

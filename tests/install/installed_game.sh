@@ -98,6 +98,8 @@ PY
 # The same presses, then 自由作成 so that the picture shows every press was handled. The expected picture
 # comes from a replay driver that has no shipped files beside it either.
 mv "$PREFIX/share/mirandel" "$WORK/set-aside"
+# The sample park closed above is kept for the next start; this start is the title as the replay's.
+rm -f "$DATA_HOME/mirandel/RESUME.DAT"
 mkdir -p "$WORK/bare-replay/bin"
 cp "$REPLAY" "$WORK/bare-replay/bin/"
 REPLAY="$WORK/bare-replay/bin/$(basename "$REPLAY")"

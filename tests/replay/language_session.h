@@ -163,6 +163,12 @@ class FitChecker : public PrintWatcher, public TranslationWatcher {
 // remark, the rival parks, the story's dialogues and goals, the menus, boxes and messages.
 inline void drawEveryText(Game& g) {
     GameState& s = g.s;
+    // The title with a game to continue, under a name of eight wide characters after twenty years.
+    g.resumeOffer = ResumePoint{};
+    g.resumeOffer->name = "ミランデル遊園地";
+    g.resumeOffer->park.monthsElapsed = 239;
+    drawTitleMenu(g);
+    g.resumeOffer.reset();
     drawTitleMenu(g);
     const std::string second = s.slotLabels[1];
     s.slotLabels[1] = "データ なし";  // a slot whose file could not be read

@@ -1,9 +1,11 @@
 // A month whose numbers leave their types ends in the meteor catastrophe: the map goes dark, the game is
 // reset and the title menu returns, and nothing crashes.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "month_session.h"
+#include "save/resume_file.h"
 #include "screens/trading_screen.h"
 #include "ui/surface.h"
 
@@ -66,15 +68,17 @@ TEST_F(MonthOverflow, BreakdownRollAboveAByteEndsInTheCatastrophe) {
 }
 
 // Any failure inside the month ends the same way, for example a tile code no facility has (58, as a
-// damaged saved game could hold) met by the census.
+// damaged saved game could hold) met by the census. The game is over: nothing is left to continue.
 TEST_F(MonthOverflow, UnknownTileCodeEndsInTheCatastrophe) {
     place(14, 8, 14, 10);
+    ASSERT_TRUE(writeResumeFile(kResumeFileName, resumePointOf(state(), {"ＮＥＷ", false})));
     state().tileMap[3][3] = 58;
     queue({0.0});
     startBusiness(game());
     EXPECT_EQ(state().incident, 40);
     EXPECT_EQ(state().uiMode, 0);
     EXPECT_EQ(state().tileMap[3][3], 0);
+    EXPECT_FALSE(std::filesystem::exists(kResumeFileName));
 }
 
 }  // namespace

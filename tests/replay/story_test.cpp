@@ -16,11 +16,13 @@
 #include "ranking_tables.h"
 #include "reference_picture.h"
 #include "save/progress_file.h"
+#include "save/resume_file.h"
 #include "screens/story_dialogue.h"
 #include "screens/story_screen.h"
 #include "sim/month_step.h"
 #include "state/state_fields.h"
 #include "state/text.h"
+#include "state/ui_mode.h"
 #include "story/title_bonus.h"
 #include "ui/map_view.h"
 #include "ui/money_display.h"
@@ -220,6 +222,48 @@ TEST_F(Story, AYearEndEndsTheSameWhicheverViewWatches) {
         writeStateJson(state(), a);
         writeStateJson(unwatched, b);
         EXPECT_EQ(a.str(), b.str());
+    }
+}
+
+// The resume file after a story's year end: a failed story leaves nothing to continue; the cleared story
+// keeps its park as a right press on free build carries it on after the ending, and the next start's
+// "つづきから" brings it back in free build.
+TEST_F(Story, AFailedStoryDropsTheResumeFileAndTheClearedStoryKeepsItsPark) {
+    constexpr std::int64_t kTopAssets = 2'000'000'000'000;
+    struct Case {
+        const char* name;
+        int gameMode, months;
+        std::int64_t fundsYen;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"stage 1 failed", 1, 12, 3'000'000, false},
+        {"stage 3 failed", 3, 60, 3'000'000, false},
+        {"stage 3 cleared", 3, 60, kTopAssets, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareYearEnd(c.gameMode, c.gameMode, c.months - 1);
+        state().funds = Currency::fromYen(c.fundsYen);
+        ASSERT_TRUE(writeResumeFile(kResumeFileName, resumePointOf(state(), {"ＮＥＷ", false})));
+        tradeMonth(game());
+        ASSERT_EQ(state().uiMode, c.kept ? mode::kEndingDrawn : mode::kTitle);
+        const ResumeReadResult kept = readResumeFile(kResumeFileName);
+        ASSERT_EQ(kept.point.has_value(), c.kept);
+        if (!c.kept) continue;
+        EXPECT_EQ(kept.point->park.gameMode, 4);
+        EXPECT_EQ(kept.point->park.monthsElapsed, 60);
+        EXPECT_EQ(kept.point->name, "ミランデル");
+        // A close after the ending leaves the cleared park as the month kept it.
+        run("tick 12\nclose");
+        ASSERT_TRUE(session().start());
+        ASSERT_TRUE(game().resumeOffer);
+        run("press panel left 70 174");
+        EXPECT_EQ(state().uiMode, mode::kMainMenu);
+        EXPECT_EQ(state().gameMode, 4);
+        EXPECT_EQ(state().monthsElapsed, 60);
+        EXPECT_EQ(state().tileMap[8][14], 14);
+        EXPECT_EQ(state().slotLabels[3], "ミランデル");
     }
 }
 

@@ -26,6 +26,7 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
         int scale = 0;
         bool music = true;
         bool sound = true;
+        bool resume = true;
     };
     const Case cases[] = {
         {{}, Action::Run},
@@ -39,6 +40,8 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
         {{"--no-music"}, Action::Run, 0, false},
         {{"--no-sound"}, Action::Run, 0, true, false},
         {{"--no-sound", "--scale", "2", "--no-music"}, Action::Run, 2, false, false},
+        {{"--no-resume"}, Action::Run, 0, true, true, false},
+        {{"--no-resume", "--no-music"}, Action::Run, 0, false, true, false},
         {{"--scale", "2", "--scale", "3"}, Action::Run, 3},  // the last one counts
         // Help and version come first, whatever follows.
         {{"--no-music", "--help", "--bogus"}, Action::Help},
@@ -58,6 +61,7 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
         {{"--scale="}, Action::Refuse},
         {{"--scale", "--no-music"}, Action::Refuse},
         {{"--NO-MUSIC"}, Action::Refuse},
+        {{"--no-resume=yes"}, Action::Refuse},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(argumentsText(c.args));
@@ -71,6 +75,7 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
         EXPECT_EQ(o.scale, c.scale);
         EXPECT_EQ(o.music, c.music);
         EXPECT_EQ(o.sound, c.sound);
+        EXPECT_EQ(o.resume, c.resume);
     }
 }
 
@@ -113,7 +118,8 @@ TEST(CommandLine, FullscreenIsAnOptionAndTheHelpListsTheKeys) {
     EXPECT_EQ(o.scale, 2);
     EXPECT_FALSE(parseCommandLine({}).fullscreen);
     const std::string help = usageText("mirandel");
-    for (const char* item : {"--fullscreen", "F1", "F11", "Alt+Enter", "F12", "Ctrl+Q", "M  "}) {
+    for (const char* item :
+         {"--fullscreen", "--no-resume", "F1", "F11", "Alt+Enter", "F12", "Ctrl+Q", "M  "}) {
         SCOPED_TRACE(item);
         EXPECT_NE(help.find(item), std::string::npos);
     }

@@ -131,6 +131,8 @@ TEST(GameFolder, OnlyTheGamesOwnStaleTemporaryFilesAreRemoved) {
         {"Y0.DAT.tmp" + gone, true},
         {"Y1.DAT.tmp" + gone, true},
         {"Y3.DAT.tmp" + gone, true},
+        {"RESUME.DAT.tmp" + gone, true},
+        {"RESUME.DAT.bad", false},
         {"Y2.DAT.tmp" + mine, true},  // this process has written nothing yet
         {"Y2.DAT.tmp" + running, false},
         {"Y4.DAT.tmp" + gone, false},  // not a name of the game's

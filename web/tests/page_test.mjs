@@ -1,6 +1,7 @@
 // The browser page in headless Chromium against the native replay driver: the same presses and draws must
 // give the same pictures at the scale the page draws at, a slot saved in the page must be the desktop's file
-// byte for byte and come back after a reload, a story saved must go on after a reload, and a damaged slot
+// byte for byte and come back after a reload, a story saved must go on after a reload, a park played and
+// never saved must be offered again after a reload (つづきから) and come back as it was, and a damaged slot
 // file from the disk must be refused with nothing lost.
 // Usage: node page_test.mjs PAGE-DIR PATH-OF-mirandel-replay
 import assert from "node:assert/strict";
@@ -31,6 +32,7 @@ const kStoryStart = [["left", 577, 52, "ストーリーを初めから"], ["left
 const kStoryPark = [["left", 572, 54, "the goal banner"], ...kFreePlay.slice(4), ...kMonth.slice(0, 1), ["tick", 100],
   ...kMonth.slice(1), ["left", 572, 383, "ｾｰﾌﾞ/ﾛｰﾄﾞ/ﾗﾝｸ"], ["left", 572, 193, "ＳＡＶＥ slot 2"]];
 const kStoryFromTitle = [["left", 572, 125, "slot 2 on the title"]];
+const kContinue = [["left", 572, 184, "つづきから on the title"]];
 
 let failures = 0;
 async function check(name, f) {
@@ -195,6 +197,34 @@ try {
     assert.equal(continued.monthsElapsed, played.monthsElapsed + 1, "the story did not go on a month");
     assert.equal(continued.gameMode, 1);
     assert.deepEqual(storyErrors, []);
+    await context.close();
+  });
+
+  // A park built and traded for a month, never saved: the tab reloaded (or closed and opened again) offers
+  // it on the title, and つづきから brings back the same park in the same main menu picture.
+  await check("a month played, the page reloaded without saving, つづきから: the same park", async () => {
+    const context = await browser.createIncognitoBrowserContext();
+    const { page: playPage, errors: playErrors } = await openGame(context, testUrl);
+    await playPage.evaluate((v) => window.mirandel.queueDraws(v), queued);
+    await playAndCompare(playPage, [...kFreePlay, ...kMonth.slice(0, 1), ["tick", 100], ...kMonth.slice(1)], "",
+      "the park");
+    const played = await playPage.evaluate(() => window.mirandel.state());
+    const picture = await canvasDigest(playPage);
+    assert.ok(await playPage.evaluate(() => FS.analyzePath("/save/RESUME.DAT").exists), "no RESUME.DAT kept");
+    await playPage.evaluate(() => window.mirandel.page.filesKept());
+    await playPage.reload({ waitUntil: "load" });
+    await playPage.waitForFunction(() => window.mirandel && window.mirandel.page.started && window.mirandel.page.firstPictureAt > 0);
+    assert.equal((await playPage.evaluate(() => window.mirandel.state())).uiMode, 0);
+    for (const s of kContinue) await press(playPage, s[0], s[1], s[2]);
+    const continued = await playPage.evaluate(() => window.mirandel.state());
+    for (const key of ["tileMap", "tileFee", "tileVisitors", "funds", "monthsElapsed", "visitors", "popularity",
+      "admissionFee", "devBudget", "adCount", "staffCount", "monthHistory", "surveyScore", "gameMode",
+      "slotLabels", "currentSlot"]) {
+      assert.deepEqual(continued[key], played[key], key);
+    }
+    assert.equal(continued.uiMode, 4);
+    assert.equal(await canvasDigest(playPage), picture, "the main menu is not the picture left");
+    assert.deepEqual(playErrors, []);
     await context.close();
   });
 

@@ -46,6 +46,8 @@ LaunchOptions parseCommandLine(std::span<const std::string_view> args) {
             o.music = false;
         } else if (a == "--no-sound") {
             o.sound = false;
+        } else if (a == "--no-resume") {
+            o.resume = false;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--scale") {
@@ -72,7 +74,8 @@ std::string usageText(std::string_view program) {
            " [OPTION]...\n"
            "Mirandel, an amusement-park management game (in Japanese or English).\n"
            "It runs in its own folder, $XDG_DATA_HOME/mirandel (by default ~/.local/share/mirandel),\n"
-           "where it keeps the saved games; a DATA or media folder there is used before the shipped one.\n"
+           "where it keeps the saved games and the game being played when the window closes;\n"
+           "a DATA or media folder there is used before the shipped one.\n"
            "\n"
            "  --scale N     show the picture N times enlarged (1 to " +
            std::to_string(kMaxScale) +
@@ -81,6 +84,8 @@ std::string usageText(std::string_view program) {
            "  --fullscreen  start on the whole screen\n"
            "  --no-music    start with the music off (the M key turns it on and off)\n"
            "  --no-sound    no music and no sound effects\n"
+           "  --no-resume   do not offer to continue the game that was closed in the middle\n"
+           "                (the game is kept for a later start)\n"
            "  --lang L      the language shown: ja (Japanese) or en (English); by default\n"
            "                the environment's LANGUAGE, LC_ALL, LC_MESSAGES or LANG\n"
            "  --help        print this help and exit\n"

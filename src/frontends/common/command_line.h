@@ -16,6 +16,7 @@ struct LaunchOptions {
     bool music = true;        // --no-music: start with the music off (the M key turns it on)
     bool sound = true;        // --no-sound: no sound at all
     bool fullscreen = false;  // --fullscreen: start on the whole screen (F11 and Alt+Enter switch back)
+    bool resume = true;       // --no-resume: the title does not offer the game closed in the middle
     std::string language;     // --lang ja|en: the language shown; empty follows the environment
     std::string error;        // Refuse: what is wrong, as one sentence
 };

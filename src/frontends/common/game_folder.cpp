@@ -15,6 +15,7 @@
 
 #include "save/file_io.h"
 #include "save/progress_file.h"
+#include "save/resume_file.h"
 #include "save/slot_file.h"
 
 namespace mirandel {
@@ -95,7 +96,7 @@ GameFolderLock::~GameFolderLock() {
 
 std::vector<std::string> removeStaleTemporaryFiles(const fs::path& folder) {
     const std::string targets[] = {std::string(kProgressFileName), slotFileName(0), slotFileName(1),
-                                   slotFileName(2)};
+                                   slotFileName(2), std::string(kResumeFileName)};
     std::vector<std::string> removed;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

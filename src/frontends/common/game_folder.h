@@ -54,9 +54,9 @@ class GameFolderLock {
 };
 
 // Removes from the folder the temporary files that the game's own saves leave when the game is killed
-// while writing: the progress or a slot file's name, ".tmp" and the id of a process that no longer runs
-// (or of this one, which has written nothing yet). Nothing else is touched: not another program's file, not
-// a link, not a file whose writer still runs. Returns the names removed.
+// while writing: the progress, a slot or the resume file's name, ".tmp" and the id of a process that no
+// longer runs (or of this one, which has written nothing yet). Nothing else is touched: not another program's
+// file, not a link, not a file whose writer still runs. Returns the names removed.
 std::vector<std::string> removeStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // A write past the process's file-size limit then fails with an error, which the game reports as a failed

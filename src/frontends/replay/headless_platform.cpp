@@ -11,6 +11,11 @@ int HeadlessMusic::send(std::string_view command, std::string* reply) {
     return device_.send(command, reply);
 }
 
+void HeadlessMusic::silence() {
+    device_.send("STOP bgm", nullptr);
+    device_.send("CLOSE bgm", nullptr);
+}
+
 std::vector<std::string> HeadlessMusic::takeLog() {
     return std::exchange(log_, {});
 }

@@ -28,6 +28,11 @@ class HeadlessFrontEnd : public FrontEnd {
     bool quitRequested() const { return quitRequested_; }
     // The faults reported since the last call.
     std::vector<std::string> takeFaults() { return std::exchange(faults_, {}); }
+    // The program started again after a close: the timer running, no quit asked for.
+    void reopen() {
+        timerEnabled_ = true;
+        quitRequested_ = false;
+    }
 
   private:
     bool timerEnabled_ = true;
@@ -45,6 +50,8 @@ class HeadlessMusic : public MusicDevice {
     int send(std::string_view command, std::string* reply) override;
 
     bool isOpen() const { return device_.isOpen(); }
+    // The program ended: whatever played stops with it, unrecorded, as a new program's device starts closed.
+    void silence();
     // The commands sent since the last call.
     std::vector<std::string> takeLog();
 

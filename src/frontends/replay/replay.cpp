@@ -272,6 +272,18 @@ bool dumpCommand(ReplaySession& r, const Args& a) {
     return true;
 }
 
+bool closeCommand(ReplaySession& r, const Args& a) {
+    expectArgs(a, 0, 0, "close");
+    r.restart(true);
+    return true;
+}
+
+bool killCommand(ReplaySession& r, const Args& a) {
+    expectArgs(a, 0, 0, "kill");
+    r.restart(false);
+    return true;
+}
+
 bool exitCommand(ReplaySession& r, const Args& a) {
     expectArgs(a, 0, 0, "exit");
     if (r.start()) exitGame(r.game());
@@ -286,12 +298,24 @@ struct Command {
 constexpr Command kCommands[] = {
     {"seed", &seedCommand}, {"rnd", &rndCommand},   {"press", &pressCommand},   {"key", &keyCommand},
     {"tick", &tickCommand}, {"set", &setCommand},   {"redraw", &redrawCommand}, {"shot", &shotCommand},
-    {"dump", &dumpCommand}, {"exit", &exitCommand}, {"scale", &scaleCommand},
+    {"dump", &dumpCommand}, {"exit", &exitCommand}, {"scale", &scaleCommand},   {"close", &closeCommand},
+    {"kill", &killCommand},
 };
 
 }  // namespace
 
-ReplaySession::ReplaySession() : font_(openJapaneseFont()), game_(platform()) {}
+ReplaySession::ReplaySession() : font_(openJapaneseFont()), game_(std::make_unique<Game>(platform())) {}
+
+void ReplaySession::restart(bool unload) {
+    // By the time a window can be closed the program has started up; so has the game here.
+    if (unload && start()) exitGame(*game_);
+    const int scale = windowScale();
+    game_ = std::make_unique<Game>(platform());
+    game_->surf.setScale(scale);
+    frontEnd_.reopen();
+    music_.silence();
+    started_ = false;
+}
 
 Platform ReplaySession::platform() {
     Platform pf;
@@ -309,7 +333,7 @@ bool ReplaySession::start() {
         started_ = true;
         std::error_code ec;
         const std::filesystem::path dir = std::filesystem::current_path(ec);
-        startUp(game_, ec ? std::string(".") : dir.string());
+        startUp(*game_, ec ? std::string(".") : dir.string());
     }
     return !frontEnd_.quitRequested();
 }

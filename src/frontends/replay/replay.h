@@ -3,12 +3,17 @@
 //
 // Script: UTF-8 text, one command a line; `#` outside double quotes starts a comment; blank lines are
 // skipped. Commands: seed N | rnd R... | press map|panel|window left|right X Y | key F1 | tick [N] |
-// set FIELD [I [J]] VALUE | redraw | scale N | shot map|panel|sheet|window FILE | dump FILE | exit.
+// set FIELD [I [J]] VALUE | redraw | scale N | shot map|panel|sheet|window FILE | dump FILE | close | kill |
+// exit.
 // `scale N` sets the window scale (1 until set): from then on the game also draws at N times the size, as
 // the window enlarged N times does, its text at that resolution and the rest its pixels repeated (what was
 // drawn before is enlarged), and `shot window` writes that picture; map, panel and sheet pictures stay the
 // game's own pixels. The game starts up when the first command other than seed, rnd and scale is reached (or
-// at the end, if none is).
+// at the end, if none is). `close` does what closing the window does (the game's unload: the progress and
+// the park being played written) and `kill` ends the program without it (SIGKILL, a power cut); after
+// either the run goes on as the program started again in the same folder, with the same clock and chance:
+// the next command that needs the game starts it up, and its title offers what the folder holds. `exit`
+// closes as `close` does and ends the run.
 #pragma once
 
 #include <memory>
@@ -52,15 +57,18 @@ class ReplaySession {
     // Starts the game up if no line has done so yet, so that there always is a game state at the end.
     void finish();
 
-    Game& game() { return game_; }
+    Game& game() { return *game_; }
     HeadlessFrontEnd& frontEnd() { return frontEnd_; }
     DeterministicClock& clock() { return clock_; }
     ScriptedRandom& random() { return random_; }
     HeadlessMusic& music() { return music_; }
     HeadlessEffects& effects() { return effects_; }
-    int windowScale() const { return game_.surf.scale(); }
+    int windowScale() const { return game_->surf.scale(); }
     // The game draws at the scale from now on, as the window at that scale does.
-    void setWindowScale(int scale) { game_.surf.setScale(scale); }
+    void setWindowScale(int scale) { game_->surf.setScale(scale); }
+    // The program ends, with the game's unload (close) or without it (kill), and is started again: the next
+    // line that needs the game starts it up anew in the same folder.
+    void restart(bool unload);
 
   private:
     Platform platform();
@@ -71,7 +79,7 @@ class ReplaySession {
     HeadlessMusic music_{clock_};
     HeadlessEffects effects_;
     std::unique_ptr<Font> font_;
-    Game game_;
+    std::unique_ptr<Game> game_;
     bool started_ = false;
     bool over_ = false;
 };

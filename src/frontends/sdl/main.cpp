@@ -135,7 +135,7 @@ int run(const mirandel::LaunchOptions& options) {
     Game game(pf);
     frontEnd->attach(game);
     frontEnd->onMusicKey([&music] { music.setAudible(!music.audible()); });
-    startUp(game, dir);
+    startUp(game, dir, options.resume ? ResumeAtStart::kOffer : ResumeAtStart::kNotOffered);
     frontEnd->show();
     // The first piece is loaded with the output, in the background, so the first game starts without a wait.
     if (options.sound)

@@ -3,6 +3,7 @@
 #include "frontends/sdl/sdl_front_end.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -37,6 +38,24 @@ struct KeyBinding {
     void (SdlFrontEnd::*action)();
 };
 
+// SIGHUP (the terminal or the session gone) closes the game as the close box does; SDL itself turns only
+// SIGINT and SIGTERM into a close. The handler only notes it; the loop sees it within one tick.
+volatile std::sig_atomic_t hangUp = 0;
+
+extern "C" void noteHangUp(int) {
+    hangUp = 1;
+}
+
+// A game started under nohup keeps ignoring the signal, as it was asked to.
+void closeOnHangUp() {
+    struct sigaction old {};
+    if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
+    struct sigaction sa {};
+    sa.sa_handler = &noteHangUp;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGHUP, &sa, nullptr);
+}
+
 }  // namespace
 
 int largestScaleForScreen() {
@@ -63,6 +82,7 @@ SdlFrontEnd::SdlFrontEnd(int scale, bool fullscreen) : startFullscreen_(fullscre
     if (!window_) throw WindowError(SDL_GetError());
     guard_ = std::make_unique<X11WindowGuard>(window_);
     SDL_SetEventFilter(&SdlFrontEnd::filterEvents, this);
+    closeOnHangUp();
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
@@ -348,7 +368,7 @@ void SdlFrontEnd::tick() {
 void SdlFrontEnd::run() {
     nextTick_ = SDL_GetTicks64() + kTickMs;
     while (!quitRequested_) {
-        if (closeRequested_ || windowLost()) {
+        if (closeRequested_ || hangUp || windowLost()) {
             exitGame(*game_);
             break;
         }

@@ -19,6 +19,7 @@
 #include "frontends/web/web_platform.h"
 #include "save/file_io.h"
 #include "save/progress_file.h"
+#include "save/resume_file.h"
 #include "save/slot_file.h"
 #include "state/scripted_random.h"
 #include "state/state_fields.h"
@@ -81,6 +82,20 @@ void keepProgress(const Game& g) {
     }
 }
 
+// The desktop keeps the park being played when its window closes; a tab may be closed, discarded or
+// reloaded without a word, so the page keeps it after every press that changed it, under the rules of a
+// close. The rules themselves remove the file where nothing is left to continue.
+void keepResume(const Game& g) {
+    static std::optional<std::string> written;
+    if (resumeOnClose(g.s) != ResumeAction::kWrite) {
+        written.reset();
+        return;
+    }
+    const std::optional<std::string> bytes = encodeResumeFile(resumePointOf(g.s, g.look));
+    if (!bytes || bytes == written) return;
+    if (writeFileAtomically(std::string(kResumeFileName), *bytes)) written = bytes;
+}
+
 // After each call the page shows what was drawn, and after a press keeps the player's files if the game
 // wrote any (the timer never writes them).
 enum class Files { kMayChange, kUnchanged };
@@ -98,7 +113,10 @@ void handle(F f, Files files = Files::kMayChange) {
     web->frontEnd.show();
     lastCall = {shown - start, emscripten_get_now() - shown};
     if (files == Files::kUnchanged) return;
-    if (!web->over) keepProgress(*web->game);
+    if (!web->over) {
+        keepProgress(*web->game);
+        keepResume(*web->game);
+    }
     EM_ASM({ Module.mirandelPage.keepFiles(); });
 }
 
