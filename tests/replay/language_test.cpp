@@ -471,6 +471,7 @@ TEST_F(EnglishScreenTest, EveryTableAndScreenOfTheTourDrawsNoJapanese) {
     ASSERT_TRUE(session().start());
     JapaneseWatcher watcher(game().s);
     watcher.typedName("ABCDEFGH");
+    watcher.typedName("ミランデル遊園地");  // the tour's park to continue, named in kana and kanji by its player
     drawEveryText(game());
     EXPECT_EQ(watcher.found(), "");
 }
