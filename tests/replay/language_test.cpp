@@ -471,7 +471,8 @@ TEST_F(EnglishScreenTest, EveryTableAndScreenOfTheTourDrawsNoJapanese) {
     ASSERT_TRUE(session().start());
     JapaneseWatcher watcher(game().s);
     watcher.typedName("ABCDEFGH");
-    watcher.typedName("ミランデル遊園地");  // the tour's park to continue, named in kana and kanji by its player
+    // The tour's park to continue, named in kana and kanji by its player.
+    watcher.typedName("ミランデル遊園地");
     drawEveryText(game());
     EXPECT_EQ(watcher.found(), "");
 }
