@@ -57,8 +57,9 @@ void fillBox(Surface& s, int x, int y, int w, int h, int colour) {
     fillRect(s.img, x0, y0, x1, y1, rgb);
     s.touch(x0, y0, x1, y1);
     // The scaled picture is filled as it is: cheaper than repeating the pixels just filled.
-    if (const int n = s.scale; n > 1)
-        fillRect(s.scaled, x0 * n, y0 * n, (x1 + 1) * n - 1, (y1 + 1) * n - 1, rgb);
+    const int n = s.scale, top = s.scaledTop;
+    if (const int r0 = std::max(y0, top), r1 = std::min(y1, top + s.keptRows() - 1); r0 <= r1)
+        fillRect(s.scaled, x0 * n, (r0 - top) * n, (x1 + 1) * n - 1, (r1 - top + 1) * n - 1, rgb);
 }
 
 void frameBox(Surface& s, int x, int y, int w, int h, int colour) {
@@ -157,15 +158,26 @@ void printChars(Surface& s, std::u32string_view chars, int px, FontWeight weight
     for (char32_t c : chars) {
         const Glyph& g = s.font->glyph(c, px, weight);
         const int shift = cellWidth > 0 ? (cellWidth - g.advance) / 2 : 0;
+        const Glyph* big = n > 1 ? &s.font->glyph(c, px * n, weight) : nullptr;
+        const int bigY = big ? baseline * n - big->top : 0;
+        // The rows of both glyphs are kept at the scale before either is painted: a row of img with text
+        // of its own must never show enlarged, nor be enlarged into the band under the sharp glyph.
+        if (big && (g.h > 0 || big->h > 0)) {
+            const int y0 = std::min(g.h > 0 ? baseline - g.top : INT_MAX, big->h > 0 ? bigY / n : INT_MAX);
+            const int y1 = std::max(g.h > 0 ? baseline - g.top + g.h - 1 : INT_MIN,
+                                    big->h > 0 ? (bigY + big->h - 1) / n : INT_MIN);
+            s.keepScaled(y0, y1);
+        }
         const PixelBox box = paintGlyph(s.img, g, pen + shift + g.left, baseline - g.top, right, rgb);
         if (!box.empty()) s.touch(box.x0, box.y0, box.x1, box.y1);
-        if (n > 1) {
-            const Glyph& big = s.font->glyph(c, px * n, weight);
-            const int bigShift = cellWidth > 0 ? (cellWidth * n - big.advance) / 2 : 0;
-            const PixelBox bigBox = paintGlyph(s.scaled, big, pen * n + bigShift + big.left,
-                                               baseline * n - big.top, (right + 1) * n - 1, rgb);
+        if (big) {
+            const int bigShift = cellWidth > 0 ? (cellWidth * n - big->advance) / 2 : 0;
+            const int bandY = s.scaledTop * n;
+            const PixelBox bigBox = paintGlyph(s.scaled, *big, pen * n + bigShift + big->left, bigY - bandY,
+                                               (right + 1) * n - 1, rgb);
             // The change marks stay in the game's pixels: those the scaled glyph lies on.
-            if (!bigBox.empty()) s.touch(bigBox.x0 / n, bigBox.y0 / n, bigBox.x1 / n, bigBox.y1 / n);
+            if (!bigBox.empty())
+                s.touch(bigBox.x0 / n, (bigBox.y0 + bandY) / n, bigBox.x1 / n, (bigBox.y1 + bandY) / n);
         }
         pen += cellWidth > 0 ? cellWidth : g.advance;
     }
@@ -302,7 +314,7 @@ void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, in
     }
     if (y0 >= y1) return;
     dest.touch(dx + x0, dy + y0, dx + x1 - 1, dy + y1 - 1);
-    if (dest.scale == 1) return;
+    if (!dest.keepsScaled()) return;
     // The sprite surface holds no text and keeps no picture at the scale: a plain copy repeats the pixels
     // just copied, and a masked one combines each sprite row, repeated to the scale, with the scaled picture
     // itself, so that text under the rectangle but outside the sprite's shape keeps its own sharp pixels.
@@ -311,8 +323,8 @@ void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, in
     const std::size_t m = n * std::size_t(k);
     thread_local std::vector<std::uint32_t> wide;
     if (wide.size() < m) wide.resize(m);
-    Image& big = dest.scaled;
-    for (int y = y0; y < y1; ++y) {
+    for (int y = std::max(y0, dest.scaledTop - dy); y < std::min(y1, dest.scaledTop + dest.keptRows() - dy);
+         ++y) {
         const std::uint32_t* src =
             &P3.img.px[std::size_t(sy + y) * std::size_t(P3.img.w) + std::size_t(sx + x0)];
         std::uint32_t* row = wide.data();
@@ -327,9 +339,7 @@ void copyCell(Surface& dest, const Surface& P3, int dx, int dy, int w, int h, in
                 for (std::size_t x = 0; x < n; ++x) std::fill_n(row + x * std::size_t(k), k, src[x]);
         }
         for (int r = 0; r < k; ++r) {
-            std::uint32_t* dst =
-                &big.px[(std::size_t(dy + y) * std::size_t(k) + std::size_t(r)) * std::size_t(big.w) +
-                        std::size_t(dx + x0) * std::size_t(k)];
+            std::uint32_t* dst = dest.scaledAt((dx + x0) * k, (dy + y) * k + r);
             if (mode == CopyMode::Or)
                 combineRow(dst, row, m, [](auto a, auto b) { return a | b; });
             else

@@ -52,26 +52,26 @@ void blit(const Target& dst, const Image& src, int dx, int dy, const PixelBox& b
                     &dst.at(part.x0, y));
 }
 
-// Copies the box of src enlarged n times, placed at (0, 0) in dst, but for the holes (sorted by x0, apart
-// from each other, their edges on whole pixels of src), one row at a time. The box and the holes are in
-// dst's pixels.
-void blitAround(const Target& dst, const Image& src, int n, const PixelBox& box,
-                std::initializer_list<PixelBox> holes) {
-    const PixelBox part =
-        intersect(intersect(box, {0, 0, src.w * n - 1, src.h * n - 1}), {0, 0, dst.w - 1, dst.h - 1});
+// Copies the box of src enlarged n times, placed at (ox, oy) in dst, but for the holes (sorted by x0, apart
+// from each other, their edges on whole pixels of src), one row at a time. The box, the place and the holes
+// are in dst's pixels.
+void blitAround(const Target& dst, const Image& src, int n, int ox, int oy, const PixelBox& box,
+                std::initializer_list<PixelBox> holes = {}) {
+    const PixelBox part = intersect(intersect(box, {ox, oy, ox + src.w * n - 1, oy + src.h * n - 1}),
+                                    {0, 0, dst.w - 1, dst.h - 1});
     if (part.empty()) return;
     auto copy = [&](int y, int x0, int x1) {
-        const std::uint32_t* from = &src.px[std::size_t(y / n) * std::size_t(src.w)];
+        const std::uint32_t* from = &src.px[std::size_t((y - oy) / n) * std::size_t(src.w)];
         std::uint32_t* to = &dst.at(0, y);
         if (n == 1) {
-            std::copy(from + x0, from + x1 + 1, to + x0);
-        } else if (y % n != 0 && y > part.y0) {
+            std::copy(from + (x0 - ox), from + (x1 - ox) + 1, to + x0);
+        } else if ((y - oy) % n != 0 && y > part.y0) {
             // The rows of one source row are alike: the one above was just written, with the same holes.
             std::copy(&dst.at(x0, y - 1), &dst.at(x1, y - 1) + 1, to + x0);
         } else {
             for (int x = x0; x <= x1;) {
-                const int end = std::min(x1, (x / n + 1) * n - 1);
-                std::fill(to + x, to + end + 1, from[x / n]);
+                const int end = std::min(x1, ((x - ox) / n + 1) * n - 1 + ox);
+                std::fill(to + x, to + end + 1, from[(x - ox) / n]);
                 x = end + 1;
             }
         }
@@ -86,6 +86,17 @@ void blitAround(const Target& dst, const Image& src, int n, const PixelBox& box,
         }
         if (x <= part.x1) copy(y, x, part.x1);
     }
+}
+
+// A surface's picture at the scale, placed at the game pixel (x, y): the kept band of its scaled picture,
+// and img's pixels repeated around it.
+void blitSurface(const Target& dst, const Surface& src, int n, int x, int y, const PixelBox& box) {
+    if (n == 1) return blit(dst, src.img, x, y, box);
+    if (!src.keepsScaled()) return blitAround(dst, src.img, n, x * n, y * n, box);
+    const int bandY = (y + src.scaledTop) * n;
+    blitAround(dst, src.img, n, x * n, y * n, box,
+               {{x * n, bandY, (x + src.img.w) * n - 1, bandY + src.scaled.h - 1}});
+    blit(dst, src.scaled, x * n, bandY, box);
 }
 
 // The outline, scale pixels thick, of the w x h rectangle of game pixels at (x0, y0), as far as it lies in
@@ -104,10 +115,9 @@ void border(const Target& dst, int x0, int y0, int w, int h, int scale, const Pi
     }
 }
 
-// The client area's box in game pixels, composed at a scale from the map's and the panel's pictures at that
-// scale and the frame's own, enlarged.
-void compose(const Target& out, const Image& frame, const Image& map, const Image& panel, int scale,
-             const PixelBox& box) {
+// The client area's box in game pixels, composed at a scale (1, or the surfaces' own) from the map's and the
+// panel's pictures at that scale and the frame's own, enlarged.
+void compose(const Target& out, const Surfaces& s, int scale, const PixelBox& box) {
     using namespace layout;
     const int n = scale;
     const PixelBox part = intersect({box.x0 * n, box.y0 * n, (box.x1 + 1) * n - 1, (box.y1 + 1) * n - 1},
@@ -117,13 +127,13 @@ void compose(const Target& out, const Image& frame, const Image& map, const Imag
     const auto outer = [n](int x, int y, int w, int h) {
         return PixelBox{x * n, y * n, (x + w) * n - 1, (y + h) * n - 1};
     };
-    blitAround(out, frame, n, part,
+    blitAround(out, s.F1.img, n, 0, 0, part,
                {outer(kMapOuterX, kMapOuterY, kMapOuterW, kMapOuterH),
                 outer(kPanelOuterX, kPanelOuterY, kPanelOuterW, kPanelOuterH)});
     border(out, kMapOuterX, kMapOuterY, kMapOuterW, kMapOuterH, n, part);
-    blit(out, map, kMapX * n, kMapY * n, part);
+    blitSurface(out, s.P1, n, kMapX, kMapY, part);
     border(out, kPanelOuterX, kPanelOuterY, kPanelOuterW, kPanelOuterH, n, part);
-    blit(out, panel, kPanelX * n, kPanelY * n, part);
+    blitSurface(out, s.P2, n, kPanelX, kPanelY, part);
 }
 }  // namespace
 
@@ -136,10 +146,10 @@ Surfaces::Surfaces(Font* font)
 void Surface::enlargeBox(const PixelBox& box) {
     const int n = scale;
     const std::size_t width = std::size_t(box.x1 - box.x0 + 1) * std::size_t(n);
-    for (int y = box.y0; y <= box.y1; ++y) {
+    const int y0 = std::max(box.y0, scaledTop), y1 = std::min(box.y1, scaledTop + keptRows() - 1);
+    for (int y = y0; y <= y1; ++y) {
         // The first of the n rows pixel by pixel, the others copies of it.
-        std::uint32_t* first =
-            &scaled.px[std::size_t(y) * n * std::size_t(scaled.w) + std::size_t(box.x0) * n];
+        std::uint32_t* first = scaledAt(box.x0 * n, y * n);
         const std::uint32_t* src = &img.px[std::size_t(y) * std::size_t(img.w) + std::size_t(box.x0)];
         const int w = box.x1 - box.x0 + 1;
         switch (n) {
@@ -157,34 +167,64 @@ void Surface::enlargeBox(const PixelBox& box) {
     }
 }
 
+void Surface::keepScaled(int y0, int y1) {
+    y0 = std::max(y0, 0), y1 = std::min(y1, img.h - 1);
+    if (scale <= 1 || y0 > y1) return;
+    if (keepsScaledRow(y0) && keepsScaledRow(y1)) return;
+    const int oldTop = scaledTop, oldRows = keptRows();
+    int top = oldRows > 0 ? std::min(oldTop, y0) : y0;
+    int end = oldRows > 0 ? std::max(oldTop + oldRows - 1, y1) : y1;
+    // Text comes a line at a time: a quarter of the picture at first, growing by at least half the band
+    // again, and the whole once past half, keeps the copying of the band as it grows, and the pictures
+    // left behind by it, to a small multiple of its size.
+    int least = std::max(img.h / 4, oldRows * 3 / 2);
+    if (std::max(least, end - top + 1) > img.h / 2) least = img.h;
+    // Half the rows added on each side, as the next text may come above or below (a shadow, then its
+    // text); what one edge of the picture stops goes to the other side.
+    if (const int more = least - (end - top + 1); more > 0) {
+        const int up = std::min(top, more / 2 + std::max(0, more - more / 2 - (img.h - 1 - end)));
+        top -= up;
+        end = std::min(img.h - 1, end + more - up);
+    }
+    Image band(img.w * scale, (end - top + 1) * scale);
+    if (oldRows > 0)
+        std::copy(scaled.px.begin(), scaled.px.end(),
+                  band.px.begin() + std::ptrdiff_t(oldTop - top) * scale * band.w);
+    scaled = std::move(band);
+    scaledTop = top;
+    if (oldRows == 0) return enlargeBox({0, top, img.w - 1, end});
+    if (top < oldTop) enlargeBox({0, top, img.w - 1, oldTop - 1});
+    if (end >= oldTop + oldRows) enlargeBox({0, oldTop + oldRows, img.w - 1, end});
+}
+
 void Surface::setScale(int n) {
     scale = n;
-    if (n <= 1) {
-        scaled = Image();
-        return;
-    }
-    // A picture not drawn on since it was made (the window's start) is its colour throughout: its scaled
-    // picture is filled with that colour, rather than cleared and then written again with img's pixels.
-    if (drawings == 0 && !img.px.empty()) {
-        scaled = Image(img.w * n, img.h * n, img.px.front());
-    } else {
-        scaled = Image(img.w * n, img.h * n);
-        enlargeBox({0, 0, img.w - 1, img.h - 1});
-    }
+    scaled = Image();
+    scaledTop = 0;
     touch(0, 0, img.w - 1, img.h - 1);
 }
 
+Image Surface::scaledPicture() const {
+    if (scale <= 1) return img;
+    Surface whole;
+    whole.img = img;
+    whole.scale = scale;
+    whole.keepScaled(0, img.h - 1);
+    if (keepsScaled())
+        std::copy(scaled.px.begin(), scaled.px.end(),
+                  whole.scaled.px.begin() + std::ptrdiff_t(scaledTop) * scale * whole.scaled.w);
+    return std::move(whole.scaled);
+}
+
 KeptPicture keepPicture(const Surface& s) {
-    return {s.img, s.scaled};
+    return {s.img, s.scaled, s.scaledTop};
 }
 
 void restorePicture(Surface& s, KeptPicture&& kept) {
     s.img = std::move(kept.img);
-    const bool fits = s.scale > 1 && kept.scaled.w == s.img.w * s.scale && kept.scaled.h == s.img.h * s.scale;
-    if (fits)
-        s.scaled = std::move(kept.scaled);
-    else
-        s.setScale(s.scale);
+    const bool fits = s.scale > 1 && kept.scaled.w == s.img.w * s.scale;
+    s.scaled = fits ? std::move(kept.scaled) : Image();
+    s.scaledTop = fits ? kept.scaledTop : 0;
     s.touch(0, 0, s.img.w - 1, s.img.h - 1);
 }
 
@@ -194,17 +234,12 @@ void Surfaces::setScale(int n) {
 }
 
 void composeWindowPart(const Surfaces& s, Image& out, const PixelBox& box) {
-    compose(targetOf(out), s.F1.img, s.P1.img, s.P2.img, 1, box);
+    compose(targetOf(out), s, 1, box);
 }
 
 void composeScaledWindowPart(const Surfaces& s, std::uint32_t* out, int pitch, const PixelBox& box) {
     const int n = s.scale();
-    if (n == 1) {
-        compose({out, layout::kClientW, layout::kClientH, pitch}, s.F1.img, s.P1.img, s.P2.img, 1, box);
-        return;
-    }
-    compose({out, layout::kClientW * n, layout::kClientH * n, pitch}, s.F1.img, s.P1.scaled, s.P2.scaled, n,
-            box);
+    compose({out, layout::kClientW * n, layout::kClientH * n, pitch}, s, n, box);
 }
 
 Image composeScaledWindow(const Surfaces& s) {

@@ -61,9 +61,13 @@ struct Surface {
     // The game's own picture, one pixel a game pixel, whatever the window's scale.
     Image img;
     // At a window scale of 2 or more, the picture as the window shows it, scale times the size: whatever is
-    // not text is img's pixels repeated, and text is drawn again at that size, so it stays sharp. Empty at
-    // scale 1, which costs the replay driver and a 1x window nothing, and on the surfaces without text.
+    // not text is img's pixels repeated, and text is drawn again at that size, so it stays sharp. Only the
+    // band of img's rows from scaledTop that text has been drawn in is kept (scaled.h / scale rows, the
+    // full width); elsewhere the picture is img's pixels repeated, and is composed so. So scale 1 costs the
+    // replay driver and a 1x window nothing, and the title's map, whose only text is the banner, keeps a
+    // quarter of its picture at the scale rather than all of it, nor writes the rest twice before showing it.
     Image scaled;
+    int scaledTop = 0;
     int scale = 1;
     TextState text;
     Font* font = nullptr;
@@ -88,18 +92,33 @@ struct Surface {
     // but text draws at 1x and calls this.
     void painted(int x0, int y0, int x1, int y1) {
         touch(x0, y0, x1, y1);
-        if (scale > 1) enlargeBox({x0, y0, x1, y1});
+        if (keepsScaled()) enlargeBox({x0, y0, x1, y1});
     }
-    // Repeats img's pixels of the box (already clipped to the image) into the scaled picture.
+    // Whether the scaled picture is kept apart from img for any rows, and for img's row y.
+    bool keepsScaled() const { return !scaled.px.empty(); }
+    bool keepsScaledRow(int y) const { return y >= scaledTop && y < scaledTop + keptRows(); }
+    int keptRows() const { return scale > 1 ? scaled.h / scale : 0; }
+    // The scaled picture's pixel at (x, y) in the window's pixels, in a kept row.
+    std::uint32_t* scaledAt(int x, int y) {
+        return &scaled.px[std::size_t(y - scaledTop * scale) * std::size_t(scaled.w) + std::size_t(x)];
+    }
+    // Keeps the scaled picture for img's rows y0..y1 as well, before text is drawn there: the rows not
+    // kept so far start as img's pixels repeated.
+    void keepScaled(int y0, int y1);
+    // Repeats img's pixels of the box (already clipped to the image) into the kept rows of the scaled
+    // picture.
     void enlargeBox(const PixelBox& box);
-    // Draws at another scale from now on; the scaled picture starts as img's pixels repeated.
+    // Draws at another scale from now on; the scaled picture is img's pixels repeated until text is drawn.
     void setScale(int n);
+    // The picture as the window shows it at the scale, whether kept apart or img's pixels repeated.
+    Image scaledPicture() const;
 };
 
 // A surface's pictures kept aside and put back whole (the map under the how-to-play page).
 struct KeptPicture {
     Image img;
     Image scaled;
+    int scaledTop = 0;
 };
 KeptPicture keepPicture(const Surface& s);
 // Puts the pictures back; a scaled picture kept at another scale than the surface's now is made anew from
@@ -129,7 +148,8 @@ struct Surfaces {
     // The window's scale, which the map and the panel draw at. The frame and the sprite surface hold no text
     // and stay at 1x: their scaled pictures would only repeat their pixels, so the frame's are repeated as
     // the window is composed and a sprite's as it is copied, and the start writes neither (at 2x their
-    // 6.8 MB were a quarter of the memory the game had touched when its title was shown).
+    // 6.8 MB were a quarter of the memory the game had touched when its title was shown). The map and the
+    // panel keep theirs only for the rows that hold text.
     int scale() const { return P1.scale; }
     void setScale(int n);
 };

@@ -16,7 +16,7 @@ class MapRedrawTest : public GameSessionTest {
     std::pair<Image, Image> fresh() {
         game().mapDrawn.valid = false;
         redrawMap(game());
-        return {game().surf.P1.img, game().surf.P1.scaled};
+        return {game().surf.P1.img, game().surf.P1.scaledPicture()};
     }
     bool painted() {
         markShown(game().surf);
@@ -39,7 +39,7 @@ TEST_F(MapRedrawTest, ARedrawPaintsOnlyWhatChangedSinceTheLastAndLeavesTheMapAsA
         printAt(surf.P1, 200, 200, "営業");
         EXPECT_TRUE(painted()) << "a box and text on the map";
         EXPECT_EQ(surf.P1.img.px, map.px);
-        EXPECT_EQ(surf.P1.scaled.px, scaled.px);
+        EXPECT_EQ(surf.P1.scaledPicture().px, scaled.px);
 
         game().s.tileMap[3][4] = kinds::kRoad;
         EXPECT_TRUE(painted()) << "a tile";

@@ -1,7 +1,13 @@
-// Drawing conventions: inclusive boxes and lines, clipping at every edge, OR/AND masking, scaled copies.
+// Drawing conventions: inclusive boxes and lines, clipping at every edge, OR/AND masking, scaled copies,
+// and the map's picture at the window's scale kept only where text lies.
 #include "ui/draw.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "frontends/common/glyph_runs.h"
 
 using namespace mirandel;
 
@@ -86,4 +92,66 @@ TEST(Draw, ScaledCopyDoublesEachPixel) {
     EXPECT_EQ(s.img.at(3, 1), 2u);
     EXPECT_EQ(s.img.at(4, 2), 2u);
     EXPECT_EQ(s.img.at(0, 0), 0u);
+}
+
+namespace {
+// Glyphs of varied ink that reach a row above and below the line, as real faces do, so that the rows a
+// 1x glyph and its scaled glyph lie on differ.
+class StripeFont : public Font {
+  public:
+    const Glyph& glyph(char32_t c, int px, FontWeight) override {
+        Glyph& g = made_[{c, px}];
+        if (g.advance) return g;
+        g.advance = px / 2 + 1;
+        g.w = px / 2;
+        g.h = px + 2 + int(c % 3);
+        g.top = px - 1 + int(c % 2);
+        g.coverage.assign(std::size_t(g.w * g.h), 0);
+        for (int row = 0; row < g.h; ++row)
+            for (int col = 0; col < g.w; ++col)
+                if ((row + col + int(c)) % 3 != 0) g.coverage[std::size_t(row * g.w + col)] = 255;
+        findRuns(g);
+        return g;
+    }
+    int ascent(int px) override { return px - 2; }
+    int lineHeight(int px) override { return px + 3; }
+
+  private:
+    std::map<std::pair<char32_t, int>, Glyph> made_;
+};
+
+// The same drawings on the map, text first near the middle and then above and below it, so that the kept
+// band grows both ways, with fills, lines and masked copies across its edges.
+void drawAcrossTheBand(Surfaces& s) {
+    for (int x = 0; x < s.P3.img.w; ++x)
+        for (int y = 0; y < s.P3.img.h; ++y) s.P3.img.at(x, y) = std::uint32_t(x * 2654435761u ^ y * 40503u);
+    setTextColour(s.P1, kYellow);
+    for (const int y : {230, 200, 300, 250}) printAt(s.P1, 30 + y / 4, y, "ABCDE");
+    fillBox(s.P1, 100, 190, 60, 300, kRed);
+    drawLine(s.P1, 0, 225, 479, 20, kBlue);
+    copyCell(s.P1, s.P3, 300, 180, 40, 100, 0, 0, CopyMode::Or);
+    copyCell(s.P1, s.P3, 320, 400, 40, 100, 40, 0, CopyMode::And);
+    copyCell(s.P1, s.P3, 10, 0, 40, 40, 80, 0);
+    setFontSize(s.P1, 20);
+    printAt(s.P1, 200, 300, "CBA");
+}
+}  // namespace
+
+// The map keeps its picture at the window's scale only for the rows that text was drawn in, and repeats
+// img's pixels elsewhere: the window must show what a picture kept whole shows.
+TEST(Draw, TheScaledBandShowsWhatAWholeScaledPictureShows) {
+    StripeFont font;
+    for (const int scale : {2, 3}) {
+        SCOPED_TRACE(std::to_string(scale) + "x");
+        Surfaces band(&font), whole(&font);
+        band.setScale(scale);
+        whole.setScale(scale);
+        whole.P1.keepScaled(0, whole.P1.img.h - 1);
+        drawAcrossTheBand(band);
+        drawAcrossTheBand(whole);
+        EXPECT_LT(band.P1.keptRows(), band.P1.img.h);
+        EXPECT_EQ(band.P1.img.px, whole.P1.img.px);
+        EXPECT_EQ(band.P1.scaledPicture().px, whole.P1.scaled.px);
+        EXPECT_EQ(composeScaledWindow(band).px, composeScaledWindow(whole).px);
+    }
 }
