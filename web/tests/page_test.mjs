@@ -586,9 +586,12 @@ try {
   await check("on a phone in landscape taps and long presses play as the mouse's presses do", async () => {
     const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
     const taps = (list) => list.map((s) => (s[0] === "left" ? ["tap", ...s.slice(1)] : s));
-    const touchSteps = ["shot", ...taps(kFreePlay), "shot", ["hold", 266, 415, "お化け屋敷: its price"], "shot",
-      ...taps([["left", 266, 347, "増"], ["left", 389, 347, "ＯＫ"]]), "shot",
-      ...taps(kGiveUp).map((s) => (s[0] === "right" ? ["hold", ...s.slice(1)] : s)), "shot"];
+    // Pictures at 3x are costly to compare: one of the park built, one of the price dialog, one of the title
+    // the park was given up for.
+    const build = [...taps(kFreePlay), "shot"];
+    const price = [["hold", 266, 415, "お化け屋敷: its price"], "shot", ...taps([["left", 266, 347, "増"], ["left", 389, 347, "ＯＫ"]])];
+    const giveUp = [...taps(kGiveUp).map((s) => (s[0] === "right" ? ["hold", ...s.slice(1)] : s)), "shot"];
+    const touchSteps = [...build, ...price, ...giveUp];
     const dir = runReplay(replay, replayScript(touchSteps, 3));
     const context = await browser.createIncognitoBrowserContext();
     const { page: p, errors: pageErrors } = await openGame(context, testUrl, ["ja"], phone);
@@ -602,8 +605,7 @@ try {
     assert.ok(fill.bottom >= 390 - 24 - 1, `the canvas ends at ${fill.bottom} of 390`);
     assert.equal(fill.hint, "右クリックは、指を動かさずに0.5秒押し続けます。");
     assert.ok(!fill.scrolls, "the page scrolls");
-    const built = 2 + kFreePlay.length;
-    await playAndCompare(p, touchSteps.slice(0, built), dir, "by finger");
+    await playAndCompare(p, build, dir, "by finger");
 
     // A finger that moves before it is lifted, quickly or after a while, presses nothing.
     const before = [await canvasDigest(p), await p.evaluate(() => window.mirandel.state())];
@@ -616,7 +618,12 @@ try {
     }
     assert.deepEqual([await canvasDigest(p), await p.evaluate(() => window.mirandel.state())], before, "a moving finger pressed");
 
-    await playAndCompare(p, touchSteps.slice(built), dir, "by finger", built);
+    // The price raised in the dialog by finger.
+    const fee = async () => (await p.evaluate(() => window.mirandel.state())).tileFee;
+    const fees = await fee();
+    await playAndCompare(p, price, dir, "by finger", build.length);
+    assert.notDeepEqual(await fee(), fees, "the price did not change");
+    await playAndCompare(p, giveUp, dir, "by finger", build.length + price.length);
     await checkParkGivenUp(p);
     // Held upright, the page asks to be turned instead of drawing a tiny picture.
     await p.setViewport({ ...phone, width: 390, height: 844, isLandscape: false });
