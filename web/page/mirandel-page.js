@@ -1,7 +1,8 @@
-// The page's side of Mirandel in the browser: the canvas, drawn at the scale that fits, the mouse and the
-// keys the window takes, the 100 ms timer, the music and effects through Web Audio (starting at the first
-// click), the player's files kept in IndexedDB, and the slot files moved to and from the disk. The game itself is
-// mirandel.js/.wasm, which calls into `Module.mirandelPage`.
+// The page's side of Mirandel in the browser: the canvas, drawn at the scale that fits, the mouse, touch and
+// the keys the window takes, the 100 ms timer, the music and effects through Web Audio (starting at the first
+// click), the player's files kept in IndexedDB, the slot files moved to and from the disk, and the service
+// worker that lets the page start offline. The game itself is mirandel.js/.wasm, which calls into
+// `Module.mirandelPage`.
 "use strict";
 
 (function () {
@@ -10,6 +11,10 @@
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d");
   const message = document.getElementById("message");
+
+  // A screen played by finger (a phone, a tablet): laid out for it (mirandel-page.css) and read by touch.
+  const touchScreen = matchMedia("(pointer: coarse)").matches;
+  if (touchScreen) document.documentElement.classList.add("touch");
 
   // The scales the game can draw its text at: each above 1 has a glyph table of its own (glyphs-N.bin),
   // fetched when the page first draws at that scale.
@@ -55,16 +60,34 @@
     document.getElementById("upload").textContent = words.upload;
     document.getElementById("music").textContent = words.musicOn;
     document.getElementById("over").textContent = words.over;
+    // The lines about touch come from the game's catalogs.
+    const touchText = (k) => Module.ccall("webTouchText", "string", ["number"], [k]);
+    document.getElementById("hint").textContent = touchText(0);
+    document.getElementById("turn").textContent = touchText(1);
   }
 
   // The picture's scale: the game draws at the largest whole scale at which it and the buttons below it fit
   // the window in the screen's own pixels (a high-density screen draws sharper text in the same room), up
   // to kMaxDrawScale; a window with room for more enlarges that picture by a whole number.
+  //
+  // A touch screen in landscape gives the picture all its height but the line under it, and its width but
+  // the column of buttons: at the largest whole scale of the page's own pixels that fits, or, where not even
+  // one does (a phone), at the fraction that fills it, drawn at the next scale up and smoothed down.
+  const kTouchSide = 184, kTouchLine = 24;
   function wantedScales() {
     if (page.forcedScale) return { draw: page.forcedScale, enlarge: 1 };
     const density = window.devicePixelRatio || 1;
-    const fit = Math.max(1, Math.floor(Math.min(innerWidth * density / kClientW,
+    let fit = Math.max(1, Math.floor(Math.min(innerWidth * density / kClientW,
       (innerHeight - 60) * density / kClientH)));
+    if (touchScreen && innerWidth > innerHeight) {
+      const room = Math.min((innerWidth - kTouchSide) / kClientW, (innerHeight - kTouchLine) / kClientH);
+      const dots = (room >= 1 ? Math.floor(room) : room) * density;
+      if (Math.abs(dots - Math.round(dots)) > 1e-6) {
+        const draw = Math.min(kMaxDrawScale, Math.ceil(dots));
+        return { draw, enlarge: dots / draw };
+      }
+      fit = Math.max(1, Math.round(dots));
+    }
     if (fit <= kMaxDrawScale) return { draw: fit, enlarge: 1 };
     for (let s = kMaxDrawScale; s > 1; --s) if (fit % s === 0) return { draw: s, enlarge: fit / s };
     return { draw: kMaxDrawScale, enlarge: Math.floor(fit / kMaxDrawScale) };
@@ -78,6 +101,8 @@
     }
     canvas.style.width = kClientW * draw * enlarge / density + "px";
     canvas.style.height = kClientH * draw * enlarge / density + "px";
+    // Sharp pixels at a whole enlargement; a fraction of one is smoothed.
+    canvas.classList.toggle("smooth", Math.abs(enlarge - Math.round(enlarge)) > 1e-6);
   }
   // Each scale's glyph table, fetched once, as bytes, until the game holds it.
   const tables = new Map();
@@ -110,7 +135,10 @@
     FS.writeFile(file, bytes);
     const result = call(file);
     FS.unlink(file);
-    if (Module._webHasScale(n)) inGame.add(n);
+    if (Module._webHasScale(n)) {
+      inGame.add(n);
+      keepOffline("glyphs-" + n + ".bin", bytes);
+    }
     tables.delete(n);
     return result || true;
   }
@@ -278,19 +306,68 @@
     try { return typeof indexedDB === "object" && indexedDB !== null; } catch (e) { return false; }
   })();
 
-  function press(e) {
-    if (!page.started || page.over) return;
+  // A press of button 0 (left) or 2 (right) where the page's point (cx, cy) is; false when it is off the
+  // picture.
+  function pressAt(button, cx, cy) {
+    if (!page.started || page.over) return false;
     if (audio) audio.resume(); else audioContext().resume();
-    if (e.button !== 0 && e.button !== 2) return;
     const r = canvas.getBoundingClientRect();
-    const x = Math.floor((e.clientX - r.left) * kClientW / r.width);
-    const y = Math.floor((e.clientY - r.top) * kClientH / r.height);
-    if (x < 0 || y < 0 || x >= kClientW || y >= kClientH) return;
-    e.preventDefault();
+    const x = Math.floor((cx - r.left) * kClientW / r.width);
+    const y = Math.floor((cy - r.top) * kClientH / r.height);
+    if (x < 0 || y < 0 || x >= kClientW || y >= kClientH) return false;
     canvas.focus();
-    Module._webPress(e.button, x, y);
+    Module._webPress(button, x, y);
+    return true;
   }
-  canvas.addEventListener("mousedown", press);
+  canvas.addEventListener("mousedown", (e) => {
+    if ((e.button === 0 || e.button === 2) && pressAt(e.button, e.clientX, e.clientY)) e.preventDefault();
+  });
+
+  // Touch: a tap is a left press where the finger lands; a finger held still for kHoldMs is a right press
+  // there, a ring growing under it meanwhile so that the player sees it coming. A finger that moves, or a
+  // second finger, presses nothing. The page's own handling (scrolling, zooming, the mouse events a browser
+  // makes of a tap) is kept off the canvas.
+  const kHoldMs = 500, kStillPx = 10;
+  const ring = document.getElementById("ring");
+  let touch = null;
+  function endTouch() {
+    if (touch) clearTimeout(touch.timer);
+    touch = null;
+    ring.hidden = true;
+  }
+  const tracked = (e) => touch && Array.from(e.changedTouches).find((t) => t.identifier === touch.id);
+  canvas.addEventListener("touchstart", (e) => {
+    e.preventDefault();
+    if (e.touches.length !== 1) { endTouch(); return; }
+    const t = e.changedTouches[0];
+    endTouch();
+    touch = { id: t.identifier, x: t.clientX, y: t.clientY };
+    touch.timer = setTimeout(() => {
+      const { x, y } = touch;
+      endTouch();
+      pressAt(2, x, y);
+    }, kHoldMs);
+    ring.style.left = t.clientX + "px";
+    ring.style.top = t.clientY + "px";
+    // The ring grows afresh from nothing.
+    ring.style.animation = "none";
+    ring.hidden = false;
+    void ring.offsetWidth;
+    ring.style.animation = "";
+  }, { passive: false });
+  canvas.addEventListener("touchmove", (e) => {
+    e.preventDefault();
+    const t = tracked(e);
+    if (t && Math.hypot(t.clientX - touch.x, t.clientY - touch.y) > kStillPx) endTouch();
+  }, { passive: false });
+  canvas.addEventListener("touchend", (e) => {
+    e.preventDefault();
+    if (!tracked(e)) return;
+    const { x, y } = touch;
+    endTouch();
+    pressAt(0, x, y);
+  }, { passive: false });
+  canvas.addEventListener("touchcancel", endTouch);
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
   addEventListener("keydown", function (e) {
     if (!page.started || page.over || e.target.tagName === "SELECT") return;
@@ -359,7 +436,19 @@
     page.started = true;
     canvas.focus();
     if (!page.test) setInterval(() => { if (page.timerEnabled && !page.over) Module._webTick(); }, kTimerMs);
+    // Registered once the title is up, so that it takes nothing from the first visit's start.
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("sw.js").catch((e) => console.error("mirandel: no service worker: " + e));
+    }
   };
+
+  // A page the service worker did not serve (the first visit) fetched its glyph table past it: the table is
+  // handed over to be kept for the next visit, which may have no network. The worker keeps it only when it
+  // is the table of its own build.
+  function keepOffline(name, bytes) {
+    if (!("serviceWorker" in navigator) || navigator.serviceWorker.controller) return;
+    navigator.serviceWorker.ready.then((r) => r.active && r.active.postMessage({ keep: name, bytes: bytes.slice().buffer }));
+  }
   addEventListener("pagehide", function () {
     if (page.started && !page.over) Module._webExit();
     if (page.started && page.storage) FS.syncfs(false, () => {});

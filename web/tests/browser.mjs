@@ -9,7 +9,8 @@ import puppeteer from "puppeteer-core";
 
 const kTypes = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".data": "application/octet-stream", ".ogg": "audio/ogg",
+  ".wasm": "application/wasm", ".data": "application/octet-stream", ".ogg": "audio/ogg", ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
 
 // Serves dir on a free port of localhost, as a plain static server does; sent[] records each file sent.
@@ -52,11 +53,13 @@ export async function launchBrowser() {
 // Opens the page and waits until the game has drawn its title. The browser's languages are those given
 // (Japanese unless told), whatever the machine's are, so that the page's own choice is what is tested; the
 // window has room for the picture at 2x unless another viewport is given; beforeScripts runs in the page
-// before any of its own scripts (to stand in for a part of the browser).
+// before any of its own scripts (to stand in for a part of the browser); prepare(page) runs before the page
+// is opened (to cut the network).
 export async function openGame(browser, url, languages = ["ja"], viewport = { width: 1400, height: 1100 },
-  beforeScripts = null) {
+  beforeScripts = null, prepare = null) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (prepare) await prepare(page);
   if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
   await page.evaluateOnNewDocument((list) => {
     Object.defineProperty(navigator, "languages", { get: () => list });

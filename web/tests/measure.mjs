@@ -1,6 +1,7 @@
 // The page's speed figures for docs/performance.md, measured in headless Chromium: what the page transfers
-// (gzip-compressed), the time from the start of loading to the title on the canvas, the CPU of a business
-// month, and the CPU the page takes while it waits at the title.
+// (gzip-compressed), the time from the start of loading to the title on the canvas (a first visit and a second
+// one from the service worker's cache), the CPU of a business month, and the CPU the page takes while it
+// waits at the title.
 // Usage: node measure.mjs PAGE-DIR
 import fs from "node:fs";
 import path from "node:path";
@@ -55,16 +56,40 @@ for (const n of [1, 2, 3]) {
 }
 
 const server = await servePage(pageDir);
-const titleTimes = [];
-for (let run = 0; run < 5; ++run) {
-  const { browser, close } = await launchBrowser();
-  const { page } = await openGame(browser, server.url);
-  titleTimes.push(await page.evaluate(() => window.mirandel.page.firstPictureAt));
-  if (run === 0) console.log("  stages of the first: " + JSON.stringify(await page.evaluate(() => window.mirandel.page.marks)));
-  await close();
+// Each fresh browser visits the page twice: the first visit from the server, the second from the service
+// worker's cache that the first filled. Served from this machine the network costs next to nothing; the
+// same two visits are timed again over an emulated network of 20 Mbit/s with 40 ms of latency (a good
+// mobile connection), which only the first visit uses.
+const kNetwork = { download: 20e6 / 8, upload: 5e6 / 8, latency: 40 };
+async function twoVisits(network, label) {
+  const first = [], second = [];
+  for (let run = 0; run < 5; ++run) {
+    const { browser, close } = await launchBrowser();
+    const prepare = network ? (p) => p.emulateNetworkConditions(network) : null;
+    const { page } = await openGame(browser, server.url, ["ja"], undefined, null, prepare);
+    first.push(await page.evaluate(() => window.mirandel.page.firstPictureAt));
+    if (run === 0) console.log("  stages of the first: " + JSON.stringify(await page.evaluate(() => window.mirandel.page.marks)));
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      for (let wait = 0; wait < 600; ++wait) {
+        const names = await caches.keys();
+        if (names.length && await (await caches.open(names[0])).match("glyphs-2.bin")) return;
+        await new Promise((r) => setTimeout(r, 100));
+      }
+    });
+    await page.close();
+    const { page: again } = await openGame(browser, server.url, ["ja"], undefined, null, prepare);
+    second.push(await again.evaluate(() => window.mirandel.page.firstPictureAt));
+    if (run === 0) console.log("  stages of the second: " + JSON.stringify(await again.evaluate(() => window.mirandel.page.marks)));
+    await close();
+  }
+  const show = (v) => v.map((t) => t.toFixed(0)).join(" ") + "; median " + median(v).toFixed(0);
+  console.log(`Title on the canvas after (ms, 5 fresh browsers, ${label}): first visit ${show(first)}`);
+  console.log(`  the same browsers' second visit, from the service worker's cache: ${show(second)}` +
+    `; ${(median(second) / median(first)).toFixed(2)} of the first`);
 }
-console.log("Title on the canvas after (ms, 5 fresh browsers): " + titleTimes.map((t) => t.toFixed(0)).join(" ") +
-  "; median " + median(titleTimes).toFixed(0));
+await twoVisits(null, "served from this machine");
+await twoVisits(kNetwork, "over 20 Mbit/s with 40 ms of latency");
 
 const { browser, close } = await launchBrowser();
 try {

@@ -2,16 +2,22 @@
 // give the same pictures at the scale the page draws at, a slot saved in the page must be the desktop's file
 // byte for byte and come back after a reload, a story saved must go on after a reload, a park played and
 // never saved must be offered again after a reload (つづきから) and come back as it was, and a damaged slot
-// file from the disk must be refused with nothing lost.
+// file from the disk must be refused with nothing lost. As an app: the manifest is whole, the page starts
+// and plays with the network cut after one visit, a new build replaces the old one's cache, and on a phone
+// in landscape taps and long presses play as the mouse's left and right presses do.
 // Usage: node page_test.mjs PAGE-DIR PATH-OF-mirandel-replay
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import crypto from "node:crypto";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import {
   canvasDigest, launchBrowser, openGame, pixelsDifferingFrom, press, removeReplayFolders, runReplay, servePage,
 } from "./browser.mjs";
 
 const [pageDir, replay] = process.argv.slice(2).map((p) => path.resolve(p));
+const kSourceWeb = path.resolve(path.dirname(new URL(import.meta.url).pathname), "..");
 const seed = 27;
 // Two draws queued ahead of the generator's, on both sides, as the replay driver's rnd command does.
 const queued = [0.25, 0.75];
@@ -45,6 +51,16 @@ async function check(name, f) {
   }
 }
 
+// Giving up the park: a right press on the gate icon of the frame in the idle main menu. With a finger it is
+// a long press there.
+const kGiveUp = [["right", 265, 495, "the gate icon"]];
+// What the page holds once the park is given up: the title, and nothing left to continue.
+async function checkParkGivenUp(page) {
+  assert.equal((await page.evaluate(() => window.mirandel.state())).uiMode, 0, "not back at the title");
+  assert.deepEqual(await page.evaluate(() => FS.readdir("/save").filter((f) => f === "RESUME.DAT")), [],
+    "a park to continue is still kept");
+}
+
 // Steps: "shot", ["tick", n], ["scale", n] or a press; the script draws at scale from its start.
 function replayScript(steps, scale = 1) {
   const lines = [`seed ${seed}`, `rnd ${queued.join(" ")}`];
@@ -53,17 +69,43 @@ function replayScript(steps, scale = 1) {
     if (s === "shot") lines.push(`shot window shot${k}.png`);
     else if (s[0] === "tick") lines.push(`tick ${s[1]}`);
     else if (s[0] === "scale") lines.push(`scale ${s[1]}`);
-    else lines.push(`press window ${s[0]} ${s[1]} ${s[2]}`);
+    else lines.push(`press window ${kTouchButtons[s[0]] || s[0]} ${s[1]} ${s[2]}`);
   });
   lines.push("dump state.json");
   return lines.join("\n") + "\n";
 }
 
+// A finger on the canvas, through the browser's own touch events (DevTools' Input.dispatchTouchEvent): a
+// "tap" is the mouse's left press, a "hold" (still for longer than half a second) its right press.
+const kTouchButtons = { tap: "left", hold: "right" };
+// The page's point at the middle of client pixel (x, y) (a touch keeps the fraction of a CSS pixel).
+async function touchPoint(page, x, y) {
+  const box = await (await page.$("#screen")).boundingBox();
+  return { x: box.x + (x + 0.5) * box.width / 665, y: box.y + (y + 0.5) * box.height / 502 };
+}
+async function touch(page, type, point) {
+  const session = page.touchSession || (page.touchSession = await page.target().createCDPSession());
+  await session.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [point] });
+}
+const ringShown = (page) => page.evaluate(() => !document.getElementById("ring").hidden);
+async function finger(page, kind, x, y) {
+  const point = await touchPoint(page, x, y);
+  await touch(page, "touchStart", point);
+  if (kind === "hold") {
+    // The ring grows under the finger until the right press, and is gone once it is made.
+    assert.ok(await ringShown(page), "no ring under a held finger");
+    await page.waitForFunction(() => document.getElementById("ring").hidden, { timeout: 5000 });
+  }
+  await touch(page, "touchEnd", point);
+}
+
 // Plays the steps on the page (a ["scale", n] step is the window's size changing to one where the page
 // draws at n: view gives that size), checking each shot against the replay driver's picture in dir.
 const kViews = { 1: { width: 900, height: 700 }, 2: { width: 1400, height: 1100 }, 3: { width: 2100, height: 1600 } };
-async function playAndCompare(page, steps, dir, what) {
-  for (const [k, s] of steps.entries()) {
+// The steps may be a part of the script's from the step numbered from on.
+async function playAndCompare(page, steps, dir, what, from = 0) {
+  for (const [i, s] of steps.entries()) {
+    const k = from + i;
     if (s === "shot") {
       const n = await pixelsDifferingFrom(page, path.join(dir, `shot${k}.png`));
       assert.equal(n, 0, `${what}: picture ${k} ${n < 0 ? "has another size than" : "differs from"} the replay driver's`);
@@ -74,6 +116,8 @@ async function playAndCompare(page, steps, dir, what) {
       // The page hears of the new size a moment later, and may have to fetch a table.
       await page.waitForFunction((n) => window.mirandel.page.scale === n, { timeout: 10000 }, s[1]);
       await page.evaluate(() => window.mirandel.resized());
+    } else if (s[0] in kTouchButtons) {
+      await finger(page, s[0], s[1], s[2]);
     } else {
       await press(page, s[0], s[1], s[2]);
     }
@@ -413,6 +457,181 @@ try {
       assert.deepEqual(pageErrors, [], c.url);
       await context.close();
     }
+  });
+
+  // As an app, on a copy of the page served at an address of its own, in the browser's own profile (an
+  // incognito one installs nothing): the manifest that Chromium reads, the service worker that keeps the
+  // page, the page with the network cut, and a second build of the page replacing the first. Each visit's
+  // page is closed whatever its checks found, since an open one keeps its build's worker.
+  const appDir = fs.mkdtempSync(path.join(os.tmpdir(), "mirandel-app-"));
+  fs.cpSync(pageDir, appDir, { recursive: true });
+  const appServer = await servePage(appDir);
+  const appUrl = `${appServer.url}?test=1&seed=${seed}`;
+  const app = browser;
+  const visit = async (f, ...options) => {
+    const opened = await openGame(app, appUrl, ...options);
+    try {
+      await f(opened);
+    } finally {
+      await opened.page.close();
+    }
+  };
+  // The worker's cache: its names, and each file's SHA-256, once every file of the page is in it (with the
+  // glyph table of the scale drawn at).
+  const cached = (p, table) => p.evaluate(async (table) => {
+    await navigator.serviceWorker.ready;
+    for (let wait = 0; wait < 200; ++wait) {
+      const names = await caches.keys();
+      if (names.length === 1) {
+        const cache = await caches.open(names[0]);
+        const files = {};
+        for (const request of await cache.keys()) {
+          const bytes = await (await cache.match(request)).arrayBuffer();
+          const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+          files[new URL(request.url).pathname.slice(1)] = Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
+        }
+        if (files["index.html"] && files[table]) return { names, files };
+      }
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    return { names: await caches.keys(), files: {} };
+  }, table);
+  // What the worker of the page in dir keeps after a visit at 2x, with each file's SHA-256: every file of
+  // the page but itself and the glyph table of 3x, which only a page drawn at 3x fetches.
+  const sha256 = (file) => crypto.createHash("sha256").update(fs.readFileSync(file)).digest("hex");
+  const kept = (dir) => Object.fromEntries(fs.readdirSync(dir, { recursive: true }).sort()
+    .filter((f) => f !== "sw.js" && f !== "glyphs-3.bin" && fs.statSync(path.join(dir, f)).isFile())
+    .map((f) => [f, sha256(path.join(dir, f))]));
+  const kTitleShot = path.join(replayDir, "shot0.png");
+  let firstVisit = null;
+  await check("the manifest is whole, its icons are there at their sizes, and the page registers its worker", () => visit(async ({ page: p, errors: appErrors }) => {
+    firstVisit = await cached(p, "glyphs-2.bin");
+    const session = await p.target().createCDPSession();
+    const { errors, data } = await session.send("Page.getAppManifest");
+    assert.deepEqual(errors, []);
+    const manifest = JSON.parse(data);
+    for (const [key, want] of Object.entries({ name: "Mirandel", short_name: "Mirandel", start_url: "./",
+      scope: "./", display: "standalone" })) assert.equal(manifest[key], want, key);
+    for (const key of ["theme_color", "background_color"]) assert.match(manifest[key], /^#[0-9a-f]{6}$/, key);
+    const pngSize = (file) => { const b = fs.readFileSync(file); return `${b.readUInt32BE(16)}x${b.readUInt32BE(20)}`; };
+    for (const icon of manifest.icons) assert.equal(pngSize(path.join(appDir, icon.src)), icon.sizes, icon.src);
+    const sizes = manifest.icons.filter((i) => (i.purpose || "any") === "any").map((i) => i.sizes);
+    assert.deepEqual(sizes, ["192x192", "512x512"]);
+    assert.ok(manifest.icons.some((i) => i.purpose === "maskable"), "no maskable icon");
+    assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+    assert.deepEqual(firstVisit.files, kept(appDir));
+    assert.deepEqual(appErrors, []);
+  }));
+  // The title and the first month with the network cut, as the replay driver draws them (and as the page
+  // drew them online above).
+  const sentBefore = appServer.sent.length;
+  await check("after one visit the page starts with the network cut and plays a month", () => visit(async ({ page: p, errors: appErrors }) => {
+    await p.evaluate((v) => window.mirandel.queueDraws(v), queued);
+    assert.equal(await pixelsDifferingFrom(p, kTitleShot), 0, "the title offline");
+    const month = steps.indexOf("shot", steps.indexOf("shot", 1) + 1);
+    await playAndCompare(p, steps.slice(1, month + 1), replayDir, "offline", 1);
+    assert.equal((await p.evaluate(() => window.mirandel.state())).monthsElapsed, 1);
+    // Nothing but the browser's own look for a new worker reached the server.
+    assert.deepEqual(appServer.sent.slice(sentBefore).map((f) => f.file).filter((f) => f !== "sw.js"), [],
+      "files came from the network");
+    assert.deepEqual(appErrors, []);
+  }, ["ja"], undefined, null, (q) => q.setOfflineMode(true)));
+  await check("a new build at the same address replaces the old one's cache at the next visit", async () => {
+    // The second build: another index.html and another 3x glyph table, and its own worker.
+    const index = path.join(appDir, "index.html");
+    fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace("<title>Mirandel</title>", "<title>Mirandel 2</title>"));
+    const table3 = path.join(appDir, "glyphs-3.bin");
+    fs.appendFileSync(table3, Buffer.from([0]));
+    execFileSync("cmake", [`-DPAGE_DIR=${appDir}`, `-DTEMPLATE=${path.join(kSourceWeb, "worker", "sw.js.in")}`,
+      "-P", path.join(kSourceWeb, "worker", "service_worker.cmake")]);
+    // The browser's workers as DevTools sees them, from a page that is none of theirs: the old build's
+    // worker hands over once its last page is gone, a moment after the page is closed.
+    const watching = await app.newPage();
+    const watcher = await watching.target().createCDPSession();
+    const workers = new Map();
+    watcher.on("ServiceWorker.workerVersionUpdated", ({ versions }) => {
+      for (const v of versions) if (v.scriptURL.startsWith(appServer.url)) workers.set(v.versionId, v.status);
+    });
+    await watcher.send("ServiceWorker.enable");
+    // The visit that finds it is still the old build's, whole: a file of the new build is not taken.
+    let oldTitle = null;
+    await visit(async ({ page: old }) => {
+      assert.equal(await old.title(), "Mirandel");
+      assert.equal(await old.evaluate(async () => (await fetch("glyphs-3.bin")).status), 503, "the new build's table");
+      await old.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting, { timeout: 30000 });
+      oldTitle = await canvasDigest(old);
+    });
+    const handedOver = () => [...workers.values()].sort().join(" ") === "activated redundant";
+    for (let wait = 0; !handedOver() && wait < 100; ++wait) await new Promise((r) => setTimeout(r, 100));
+    await watching.close();
+    assert.ok(handedOver(), [...workers.values()].join(" "));
+    // The next visit is the new build's, and its cache holds the new build's files alone.
+    await visit(async ({ page: p, errors: appErrors }) => {
+      assert.equal(await p.title(), "Mirandel 2");
+      assert.equal(await canvasDigest(p), oldTitle, "the title of the new build");
+      const second = await cached(p, "glyphs-2.bin");
+      assert.equal(second.names.length, 1, `caches ${second.names.join(" ")}`);
+      assert.notDeepEqual(second.names, firstVisit.names);
+      assert.deepEqual(second.files, kept(appDir));
+      assert.deepEqual(appErrors, []);
+    });
+  });
+  appServer.close();
+  fs.rmSync(appDir, { recursive: true, force: true });
+
+  // On a phone held sideways, by finger: taps start a free park and build it, a long press on the
+  // attraction opens its price dialog and one on the gate icon gives the park up, each picture the replay
+  // driver's for the mouse's presses; a finger that moves presses nothing; the canvas fills the screen, and
+  // held upright the page asks to be turned.
+  await check("on a phone in landscape taps and long presses play as the mouse's presses do", async () => {
+    const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+    const taps = (list) => list.map((s) => (s[0] === "left" ? ["tap", ...s.slice(1)] : s));
+    // Pictures at 3x are costly to compare: one of the park built, one of the price dialog, one of the title
+    // the park was given up for.
+    const build = [...taps(kFreePlay), "shot"];
+    const price = [["hold", 266, 415, "お化け屋敷: its price"], "shot", ...taps([["left", 266, 347, "増"], ["left", 389, 347, "ＯＫ"]])];
+    const giveUp = [...taps(kGiveUp).map((s) => (s[0] === "right" ? ["hold", ...s.slice(1)] : s)), "shot"];
+    const touchSteps = [...build, ...price, ...giveUp];
+    const dir = runReplay(replay, replayScript(touchSteps, 3));
+    const context = await browser.createIncognitoBrowserContext();
+    const { page: p, errors: pageErrors } = await openGame(context, testUrl, ["ja"], phone);
+    await p.evaluate((v) => window.mirandel.queueDraws(v), queued);
+    const fill = await p.evaluate(() => {
+      const r = document.getElementById("screen").getBoundingClientRect();
+      return { scale: window.mirandel.page.scale, bottom: r.bottom, hint: document.getElementById("hint").textContent,
+        scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth };
+    });
+    assert.equal(fill.scale, 3, "drawn at the next scale up");
+    assert.ok(fill.bottom >= 390 - 24 - 1, `the canvas ends at ${fill.bottom} of 390`);
+    assert.equal(fill.hint, "右クリックは、指を動かさずに0.5秒押し続けます。");
+    assert.ok(!fill.scrolls, "the page scrolls");
+    await playAndCompare(p, build, dir, "by finger");
+
+    // A finger that moves before it is lifted, quickly or after a while, presses nothing.
+    const before = [await canvasDigest(p), await p.evaluate(() => window.mirandel.state())];
+    const start = await touchPoint(p, 266, 415);
+    for (const wait of [0, 700]) {
+      await touch(p, "touchStart", start);
+      await touch(p, "touchMove", { x: start.x + 20, y: start.y });
+      await new Promise((r) => setTimeout(r, wait));
+      await touch(p, "touchEnd", start);
+    }
+    assert.deepEqual([await canvasDigest(p), await p.evaluate(() => window.mirandel.state())], before, "a moving finger pressed");
+
+    // The price raised in the dialog by finger.
+    const fee = async () => (await p.evaluate(() => window.mirandel.state())).tileFee;
+    const fees = await fee();
+    await playAndCompare(p, price, dir, "by finger", build.length);
+    assert.notDeepEqual(await fee(), fees, "the price did not change");
+    await playAndCompare(p, giveUp, dir, "by finger", build.length + price.length);
+    await checkParkGivenUp(p);
+    // Held upright, the page asks to be turned instead of drawing a tiny picture.
+    await p.setViewport({ ...phone, width: 390, height: 844, isLandscape: false });
+    const upright = await p.evaluate(() => [getComputedStyle(document.querySelector("main")).display,
+      document.getElementById("turn").textContent, getComputedStyle(document.getElementById("turn")).display]);
+    assert.deepEqual(upright, ["none", "画面を横向きにしてください。", "flex"]);
+    assert.deepEqual(pageErrors, []);
+    await context.close();
   });
 
   // Without the test mode: the browser's own clock and timer drive the game, and sound starts at the first

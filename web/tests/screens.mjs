@@ -1,5 +1,6 @@
 // The pictures of docs/screens/web: the page in headless Chromium (drawing at 2x) at the title, with a
-// small park, and trading its first month; the investor's first words of a story; and the title in English. Usage: node screens.mjs PAGE-DIR OUTPUT-DIR
+// small park, and trading its first month; the investor's first words of a story; the title in English; and
+// the title on a phone held sideways. Usage: node screens.mjs PAGE-DIR OUTPUT-DIR
 import fs from "node:fs";
 import path from "node:path";
 import { launchBrowser, openGame, press, servePage } from "./browser.mjs";
@@ -26,6 +27,13 @@ try {
   await story.screenshot({ path: path.join(outDir, "story.png"), clip: { x: 0, y: 0, width: 1400, height: 1100 } });
   const { page: english } = await openGame(browser, server.url + "?test=1&seed=3&lang=en");
   await english.screenshot({ path: path.join(outDir, "title-en.png"), clip: { x: 0, y: 0, width: 1400, height: 1100 } });
+  // A phone held sideways (844 x 390 at three device pixels to one): the picture fills its height, the
+  // buttons beside it.
+  const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+  // In a profile of its own, so that the park played above is not offered on its title.
+  const fresh = await browser.createIncognitoBrowserContext();
+  const { page: touch } = await openGame(fresh, server.url + "?test=1&seed=3", ["ja"], phone);
+  await touch.screenshot({ path: path.join(outDir, "phone.png") });
 } finally {
   await close();
   server.close();

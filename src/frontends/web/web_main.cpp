@@ -1,6 +1,7 @@
 // The browser page's program: builds the game on the page's canvas with the glyph table, the browser's
 // clock and chance (or, in the page's test mode, the replay driver's scripted ones), and answers the page's
-// calls: presses, keys, the 100 ms timer, the exit, and the slot files moved between the page and the disk.
+// calls: presses, keys, the 100 ms timer, the exit, the slot files moved between the page and the disk, and
+// the page's own lines in the game's language.
 // The player's files live in /save, which the page keeps in the browser's IndexedDB.
 #include <emscripten.h>
 #include <unistd.h>
@@ -301,6 +302,17 @@ EMSCRIPTEN_KEEPALIVE const char* webFilesNote(int which) {
         N_("このブラウザはセーブを保存できません。スロットはファイルに保存してください。"),
     };
     lastText = which == 0 || which == 1 ? tr(kNotes[which]) : std::string();
+    return lastText.c_str();
+}
+
+// The page's own lines about touch, in the game's language: 0 the line under the canvas on a touch screen,
+// which says how to right-press; 1 the request to turn a phone held upright, where the picture has no room.
+EMSCRIPTEN_KEEPALIVE const char* webTouchText(int which) {
+    static constexpr const char* kTexts[] = {
+        N_("右クリックは、指を動かさずに0.5秒押し続けます。"),
+        N_("画面を横向きにしてください。"),
+    };
+    lastText = which == 0 || which == 1 ? tr(kTexts[which]) : std::string();
     return lastText.c_str();
 }
 

@@ -1,4 +1,4 @@
-# Checks that the committed sprite sheet, window icon and desktop icons are exactly what spritegen draws:
+# Checks that the committed sprite sheet, window icon, desktop icons and the page's icons are exactly what spritegen draws:
 # builds the tool, runs it into an empty folder and compares the pictures byte for byte. Run by CTest:
 #   cmake -DBUILD_DIR=<build> -DTOOL=<spritegen> -DCOMMITTED=<assets> -DOUT=<scratch folder> -P check.cmake
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target spritegen RESULT_VARIABLE failed)
@@ -12,8 +12,8 @@ if(failed)
   message(FATAL_ERROR "spritegen failed")
 endif()
 set(pictures sprites.png icon.png)
-foreach(size 16 32 48 64 128 256)
-  list(APPEND pictures icons/mirandel-${size}.png)
+foreach(name 16 32 48 64 128 256 192 512 maskable-512)
+  list(APPEND pictures icons/mirandel-${name}.png)
 endforeach()
 foreach(name ${pictures})
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${COMMITTED}/${name}

@@ -2,7 +2,9 @@
 // pixels, so that no size is a blurred enlargement of another. 16 and 32 are pixel maps; from 48 up the
 // gate is measured in fractions of the square and every edge falls on a pixel, with more detail (a Ferris
 // wheel behind the gate, outlines, bulbs, pennants) as the size allows it.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "sheet.h"
 
@@ -254,6 +256,24 @@ std::vector<SizedIcon> drawDesktopIcons() {
     icons.push_back({16, drawIcon16()});
     icons.push_back({32, drawIcon()});
     for (const int n : {48, 64, 128, 256}) icons.push_back({n, drawIconLarge(n)});
+    return icons;
+}
+
+// The browser page's icons: the large gate at the two sizes an installed page asks for, and a maskable one,
+// whose picture a phone may cut to a circle or a rounded square. Only the middle circle of four fifths of
+// its side is sure to be kept, so the gate is drawn at two thirds of the square, pennants inside that
+// circle, and its edges run on outwards (the sky up, the grass down) to fill whatever shape is cut.
+std::vector<NamedIcon> drawPageIcons() {
+    std::vector<NamedIcon> icons;
+    for (const int n : {192, 512}) icons.push_back({"mirandel-" + std::to_string(n), drawIconLarge(n)});
+    constexpr int kMaskable = 512, kGate = kMaskable * 2 / 3, kInset = (kMaskable - kGate) / 2;
+    const Image gate = drawIconLarge(kGate);
+    Image maskable(kMaskable, kMaskable);
+    for (int y = 0; y < kMaskable; ++y)
+        for (int x = 0; x < kMaskable; ++x)
+            maskable.at(x, y) =
+                gate.at(std::clamp(x - kInset, 0, kGate - 1), std::clamp(y - kInset, 0, kGate - 1));
+    icons.push_back({"mirandel-maskable-" + std::to_string(kMaskable), std::move(maskable)});
     return icons;
 }
 

@@ -1,6 +1,7 @@
-// Draws the provisional sprite sheet (assets/sprites.png), the window icon (assets/icon.png) and the desktop
-// icons (assets/icons/mirandel-<size>.png) with code, so the art can be rebuilt and changed without a paint
-// program. Every run writes the same bytes: the only noise comes from a fixed-seed generator.
+// Draws the provisional sprite sheet (assets/sprites.png), the window icon (assets/icon.png), the desktop
+// icons (assets/icons/mirandel-<size>.png) and the browser page's (mirandel-192, -512 and -maskable-512)
+// with code, so the art can be rebuilt and changed without a paint program. Every run writes the same
+// bytes: the only noise comes from a fixed-seed generator.
 //
 // Usage: spritegen <assets directory> [<docs directory>]; with the second argument it also writes
 // contact-sheet.png there, every picture enlarged and captioned for review.
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     for (const SizedIcon& i : drawDesktopIcons())
         written = written &&
                   mirandel::writePng(i.image, dir + "/icons/mirandel-" + std::to_string(i.size) + ".png");
+    for (const NamedIcon& i : drawPageIcons())
+        written = written && mirandel::writePng(i.image, dir + "/icons/" + i.name + ".png");
     if (!written) {
         std::fprintf(stderr, "spritegen: cannot write into %s\n", dir.c_str());
         return 1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "art.h"
@@ -102,6 +103,13 @@ struct SizedIcon {
 // The desktop icons at 16, 32, 48, 64, 128 and 256 pixels, each drawn for its size; the 32-pixel one is the
 // window icon.
 std::vector<SizedIcon> drawDesktopIcons();
+// The browser page's icons, each with the name of its file: the gate at 192 and 512 pixels, and a maskable
+// one of 512.
+struct NamedIcon {
+    std::string name;
+    Image image;
+};
+std::vector<NamedIcon> drawPageIcons();
 Image drawContactSheet(const Image& sheet, const Image& icon);
 
 }  // namespace spritegen
