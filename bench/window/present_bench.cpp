@@ -5,7 +5,12 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include "../rules/bench_parks.h"
 #include "frontends/common/freetype_font.h"
@@ -18,6 +23,28 @@
 using namespace mirandel;
 
 namespace {
+
+// A folder of the benchmark's own, made the working folder as the window's game folder is, for the files a
+// month writes: a run leaves nothing where it was started. Removed as the program ends.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mirandel-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        path = pattern;
+        std::filesystem::current_path(path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+const std::string& scratchFolder() {
+    static const ScratchFolder folder;
+    static const std::string name = folder.path.string();
+    return name;
+}
 
 // The game started up in a shown window, with the headless clock, draws and sound.
 struct WindowGame {
@@ -32,7 +59,7 @@ struct WindowGame {
 
     explicit WindowGame(int scale) : frontEnd(scale) {
         frontEnd.attach(game);
-        startUp(game, ".");
+        startUp(game, scratchFolder());
         frontEnd.show();
     }
 };

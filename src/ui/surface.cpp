@@ -69,11 +69,25 @@ void blitAround(const Target& dst, const Image& src, int n, int ox, int oy, cons
             // The rows of one source row are alike: the one above was just written, with the same holes.
             std::copy(&dst.at(x0, y - 1), &dst.at(x1, y - 1) + 1, to + x0);
         } else {
-            for (int x = x0; x <= x1;) {
-                const int end = std::min(x1, ((x - ox) / n + 1) * n - 1 + ox);
-                std::fill(to + x, to + end + 1, from[(x - ox) / n]);
-                x = end + 1;
+            // A source pixel cut by the box's edge is repeated in part; the whole ones between go in a
+            // loop of known scale, which the compiler unrolls (the map, repeated at 2x, is most of a
+            // whole present).
+            int x = x0;
+            for (; x <= x1 && (x - ox) % n != 0; ++x) to[x] = from[(x - ox) / n];
+            const int whole = (x1 + 1 - x) / n;
+            const std::uint32_t* in = from + (x - ox) / n;
+            std::uint32_t* out = to + x;
+            switch (n) {
+                case 2:
+                    for (int i = 0; i < whole; ++i) out[2 * i] = out[2 * i + 1] = in[i];
+                    break;
+                case 3:
+                    for (int i = 0; i < whole; ++i) out[3 * i] = out[3 * i + 1] = out[3 * i + 2] = in[i];
+                    break;
+                default:
+                    for (int i = 0; i < whole; ++i) std::fill_n(out + std::size_t(i) * n, n, in[i]);
             }
+            for (x += whole * n; x <= x1; ++x) to[x] = from[(x - ox) / n];
         }
     };
     for (int y = part.y0; y <= part.y1; ++y) {
