@@ -13,6 +13,7 @@
 #include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
+#include "ui/map_view.h"
 #include "ui/media.h"
 #include "ui/money_display.h"
 #include "ui/note.h"
@@ -199,7 +200,11 @@ void pressRow(Game& g, double y) {
     const MeetingRowChoice choice = selectMeetingRow(g.s, r - (r > 3 ? 1 : 0) - (r > 8 ? 1 : 0));
     playSound(g, 2);
     drawHighlight(g, choice.row);
-    if (choice.opensEventPlans) drawEventChooser(g);
+    if (!choice.opensEventPlans) return;
+    // The chooser is wider than the map left of the costs: they give way to it, and come back with the
+    // meeting (or with the main menu's map) when it closes.
+    redrawMap(g);
+    drawEventChooser(g);
 }
 
 void onMeetingPress(Game& g, const Press& p) {
