@@ -12,7 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Presses in the side panel's and the map's own pixels. A free-build park named ア with every level open,
-# its first attraction (a haunted house above the gate) inspected, roads to it and to a restaurant given its
+# the note of a park that cannot open yet and the question before giving it up (answered no), its first
+# attraction (a haunted house above the gate) inspected, roads to it and to a restaurant given its
 # type, one month traded, the management screens, the year's end with its ranking, and a park that cannot
 # pay its staff. Then a story: its first dialogue, the goal banner, and the year ends of its stages with a
 # rich park that reaches stage 3 but not the first place.
@@ -25,6 +26,11 @@ press panel left 15 240
 press panel left 25 215
 set storyProgress 3
 shot window main-menu.png
+press panel left 75 105
+shot window note.png
+press window right 265 495
+shot window give-up.png
+press window left 311 257
 press panel left 75 146
 shot window tab-l1.png
 press panel left 110 195

@@ -28,6 +28,11 @@ void onFramePress(Game& g, MouseButton b, double x, double y);
 void onTimerTick(Game& g);
 // F1: the how-to-play page over the map, or, when it is open, the map as it was before.
 void onHelpKey(Game& g);
+// What a key the front end answers itself did, for the note that tells the player.
+enum class KeyNote { kScreenshotSaved, kScreenshotFailed, kMusicOn, kMusicOff };
+void noteKey(Game& g, KeyNote note);
+// Takes away a note that is showing, as a press would: a screenshot shows the game, not the last note.
+void takeNoteAway(Game& g);
 // The window's unload: the progress written and the park being played kept for the next start.
 void exitGame(Game& g);
 

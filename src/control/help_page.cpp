@@ -6,11 +6,13 @@
 
 #include "control/entry_points.h"
 #include "screens/help_screen.h"
+#include "ui/note.h"
 
 namespace mirandel {
 
 void onHelpKey(Game& g) {
     if (closeHelpPage(g)) return;
+    clearNote(g);
     Surface& m = g.surf.P1;
     g.dialog.underHelp = keepPicture(m);
     g.dialog.underHelpText = m.text;

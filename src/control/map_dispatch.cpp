@@ -5,11 +5,13 @@
 #include "control/help_page.h"
 #include "control/screen_table.h"
 #include "state/arith.h"
+#include "ui/note.h"
 
 namespace mirandel {
 
 void onMapPress(Game& g, MouseButton b, double x, double y) {
     if (closeHelpPage(g)) return;
+    clearNote(g);
     const long long X = static_cast<long long>(roundHalfEven(x));
     const long long Y = static_cast<long long>(roundHalfEven(y));
     if (X < 0 || Y < 0 || X / 30 >= kMapSize || Y / 30 >= kMapSize) return;

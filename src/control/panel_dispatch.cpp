@@ -21,6 +21,7 @@
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
 #include "ui/media.h"
+#include "ui/note.h"
 
 namespace mirandel {
 
@@ -68,6 +69,7 @@ void dispatchPanelPress(Game& g, MouseButton b, double x, double y) {
 
 void onPanelPress(Game& g, MouseButton b, double x, double y) {
     if (closeHelpPage(g)) return;
+    clearNote(g);
     g.pf.frontEnd->pumpEvents();
     if (panelIsQuiet(g)) return;
     dispatchPanelPress(g, b, x, y);

@@ -9,6 +9,7 @@
 #include "save/save_menu.h"
 #include "screens/event_chooser.h"
 #include "screens/finance_screen.h"
+#include "screens/give_up_screen.h"
 #include "screens/inspection_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/meeting_screen.h"
@@ -25,10 +26,10 @@ namespace mirandel {
 
 namespace {
 
-constexpr std::array<const Screen*, 13> kScreens = {
+constexpr std::array<const Screen*, 14> kScreens = {
     &kTitleScreen,     &kTradingScreen,      &kNameEntryScreen, &kMainMenuScreen, &kTypeChoiceScreen,
     &kPlacementScreen, &kInspectionScreen,   &kSurveyScreen,    &kFinanceScreen,  &kSaveMenuScreen,
-    &kMeetingScreen,   &kEventChooserScreen, &kRankingScreen,
+    &kMeetingScreen,   &kEventChooserScreen, &kRankingScreen,   &kGiveUpScreen,
 };
 
 }  // namespace

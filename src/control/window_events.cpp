@@ -1,16 +1,17 @@
 // Presses in the client area go to the panel under them, and a right press on the gate icon of the frame
-// leads back to the title; the timer keeps the music and the investor's face alive; the unload closes
-// the game down.
+// asks whether to give up the park for the title; the timer keeps the music and the investor's face alive;
+// the unload closes the game down.
 #include "control/entry_points.h"
 #include "control/help_page.h"
 #include "save/progress_file.h"
 #include "save/resume_file.h"
+#include "screens/give_up_screen.h"
 #include "screens/story_dialogue.h"
 #include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/media.h"
+#include "ui/note.h"
 #include "ui/screen.h"
-#include "ui/title_menu.h"
 
 namespace mirandel {
 
@@ -39,6 +40,7 @@ void animateFace(Game& g) {
 void onWindowPress(Game& g, MouseButton b, double x, double y) {
     using namespace layout;
     if (closeHelpPage(g)) return;
+    clearNote(g);
     if (inside(x, y, kMapX, kMapY, kMapW, kMapH)) return onMapPress(g, b, x - kMapX, y - kMapY);
     if (inside(x, y, kPanelX, kPanelY, kPanelW, kPanelH)) return onPanelPress(g, b, x - kPanelX, y - kPanelY);
     // The panels' borders belong to the panels, not to the window.
@@ -49,18 +51,17 @@ void onWindowPress(Game& g, MouseButton b, double x, double y) {
 
 void onFramePress(Game& g, MouseButton b, double x, double y) {
     if (closeHelpPage(g)) return;
-    // Back to the title from the idle main menu only.
+    clearNote(g);
+    // Any press on the frame while the question is open answers no.
+    if (cancelGiveUpDialog(g)) return;
+    // Back to the title from the idle main menu only, and only after the question is answered yes.
     if (g.s.uiMode != mode::kMainMenu || b != MouseButton::Right || !kGateIcon.contains(x, y)) return;
-    // The park is given up: nothing is left to continue.
-    removeResumeFile();
-    newGame(g.s);
-    drawTitleMenu(g);
-    g.s.uiMode = mode::kTitle;
-    stopMusic(g);
+    openGiveUpDialog(g);
 }
 
 void onTimerTick(Game& g) {
     keepMusicLooping(g);
+    ageNote(g);
     if (!mode::isEnding(g.s.uiMode)) return;
     int& t = g.faceTicks;
     if (t > 10) {
@@ -76,6 +77,8 @@ void onTimerTick(Game& g) {
 
 void exitGame(Game& g) {
     g.pf.frontEnd->setTimerEnabled(false);
+    // A question left open is no answer: the park is kept as it stands in the main menu.
+    cancelGiveUpDialog(g);
     stopMusic(g);
     // A folder that cannot be written loses this run's progress and nothing else: the file that was there
     // stays whole, and the game closes as always.

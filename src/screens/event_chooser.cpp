@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "screens/meeting_screen.h"
 #include "sim/events.h"
 #include "sim/management.h"
 #include "state/text.h"
@@ -55,6 +56,7 @@ void pressOk(Game& g) {
     confirmEventPlan(g.s);
     playSound(g, 2);
     redrawMap(g);
+    redrawMeetingCosts(g);
 }
 
 void pressList(Game& g, double y) {

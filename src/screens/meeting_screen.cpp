@@ -2,6 +2,7 @@
 // box. What a press changes, and what it may not, is decided by the meeting's rules.
 #include "screens/meeting_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,8 +13,10 @@
 #include "state/ui_mode.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
+#include "ui/map_view.h"
 #include "ui/media.h"
 #include "ui/money_display.h"
+#include "ui/note.h"
 #include "ui/translate.h"
 
 namespace mirandel {
@@ -114,7 +117,34 @@ std::string valueText(const GameState& s, int row) {
     return std::to_string(v);
 }
 
+// Beside the rows, at the map's right edge where the park has the least to show: what each row costs a month
+// as it stands, so the player sees the price of a decision while making it. The map's rows and the panel's
+// lie level in the window, so each figure stands on its row's line.
+constexpr int kCostLeft = 378, kCostRight = 477;
+constexpr int kCostTop = 140, kCostBottom = 366;
+
+void drawCosts(Game& g) {
+    Surface& m = g.surf.P1;
+    const TextState kept = m.text;
+    setFontSize(m, 9);
+    fillBox(m, kCostLeft, kCostTop, kCostRight - kCostLeft, kCostBottom - kCostTop, kDarkBlue);
+    frameBox(m, kCostLeft, kCostTop, kCostRight - kCostLeft, kCostBottom - kCostTop, kLightGreen);
+    setTextColour(m, kYellow);
+    const std::string heading = tr("月額");
+    printAt(m, kCostLeft + (kCostRight - kCostLeft + 1 - textWidth(m, heading)) / 2, kCostTop + 5, heading,
+            kCostRight - 3);
+    setTextColour(m, kWhite);
+    for (int row = kBudgetRow; row <= kValueRows; ++row) {
+        const Currency cost = meetingRowCost(g.s, row);
+        const std::string text = cost == Currency() ? std::string("0") : formatManYen(cost);
+        printAt(m, std::max(kCostLeft + 3, kCostRight - 3 - textWidth(m, text)), rowOf(row).box.y, text,
+                kCostRight - 3);
+    }
+    m.text = kept;
+}
+
 void drawValues(Game& g) {
+    drawCosts(g);
     Surface& p = g.surf.P2;
     setTextColour(p, kWhite);
     for (int row = 1; row <= kValueRows; ++row) {
@@ -148,8 +178,17 @@ void drawMeeting(Game& g) {
     drawValues(g);
 }
 
+// A staff row stepped past its hundred says so; the other refusals show their reason in the row itself
+// (a value at 0, the funds beside the header).
+void noteRefusedStep(Game& g, int step) {
+    const int row = g.s.selection;
+    if (row >= kFirstStaffRow && row < kFirstAdRow && meetingValue(g.s, row) + step > kMaxStaff)
+        showNote(g, tr("スタッフは、それぞれ１００人までです。"));
+}
+
 void pressStep(Game& g, double x) {
-    if (!stepMeetingRow(g.s, stepAt(x)).accepted) return;
+    const int step = stepAt(x);
+    if (!stepMeetingRow(g.s, step).accepted) return noteRefusedStep(g, step);
     playSound(g, 2);
     drawValues(g);
 }
@@ -161,7 +200,11 @@ void pressRow(Game& g, double y) {
     const MeetingRowChoice choice = selectMeetingRow(g.s, r - (r > 3 ? 1 : 0) - (r > 8 ? 1 : 0));
     playSound(g, 2);
     drawHighlight(g, choice.row);
-    if (choice.opensEventPlans) drawEventChooser(g);
+    if (!choice.opensEventPlans) return;
+    // The chooser is wider than the map left of the costs: they give way to it, and come back with the
+    // meeting (or with the main menu's map) when it closes.
+    redrawMap(g);
+    drawEventChooser(g);
 }
 
 void onMeetingPress(Game& g, const Press& p) {
@@ -172,6 +215,10 @@ void onMeetingPress(Game& g, const Press& p) {
 }
 
 }  // namespace
+
+void redrawMeetingCosts(Game& g) {
+    drawCosts(g);
+}
 
 void openMeeting(Game& g) {
     startMeeting(g.s);

@@ -10,6 +10,9 @@ namespace mirandel {
 // "経営会議" in the main menu: the meeting opens with its first row selected.
 void openMeeting(Game& g);
 
+// The monthly cost beside each row, drawn again over a map that was redrawn under the open meeting.
+void redrawMeetingCosts(Game& g);
+
 extern const Screen kMeetingScreen;
 
 }  // namespace mirandel

@@ -12,6 +12,7 @@
 #include "ui/map_view.h"
 #include "ui/media.h"
 #include "ui/money_display.h"
+#include "ui/note.h"
 #include "ui/translate.h"
 
 namespace mirandel {
@@ -122,6 +123,16 @@ void openNameEntry(Game& g) {
     drawKeys(p, g.dialog.namePage);
 }
 
+namespace {
+
+// A key that was refused says why, where the reason is not plain to see: a ninth letter, OK on no name.
+void noteRefusedKey(Game& g, NameKey key) {
+    if (key == NameKey::kCharacter) showNote(g, tr("名前は８文字までです。"));
+    if (key == NameKey::kOk) showNote(g, tr("名前を入力して下さい。"));
+}
+
+}  // namespace
+
 void nameEntryClick(Game& g, int x, int y) {
     // The page key changes nothing of the game, only which characters the keys type.
     if (kPageKey.contains(x, y)) {
@@ -130,8 +141,9 @@ void nameEntryClick(Game& g, int x, int y) {
         playSound(g, 1);
         return showPage(g);
     }
-    const NameEntryOutcome outcome = pressNameKey(g.s, nameKeyAt(x, y, g.dialog.namePage));
-    if (outcome.result == NameEntryResult::kRefused) return;
+    const NameKeyPress press = nameKeyAt(x, y, g.dialog.namePage);
+    const NameEntryOutcome outcome = pressNameKey(g.s, press);
+    if (outcome.result == NameEntryResult::kRefused) return noteRefusedKey(g, press.key);
     playSound(g, outcome.sound);
     if (outcome.result == NameEntryResult::kEdited) return showName(g);
     showMainMenu(g);

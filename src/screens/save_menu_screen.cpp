@@ -10,10 +10,12 @@
 #include "screens/slot_loading.h"
 #include "state/text.h"
 #include "state/ui_mode.h"
+#include "story/story_goal.h"
 #include "ui/draw.h"
 #include "ui/main_menu.h"
 #include "ui/map_view.h"
 #include "ui/media.h"
+#include "ui/note.h"
 #include "ui/panel_widgets.h"
 #include "ui/park_loading_view.h"
 #include "ui/shown_names.h"
@@ -57,9 +59,19 @@ bool onRankingButton(double y) {
     return y >= kRankingRow && y < kRankingRow + 18;
 }
 
+// Before any year has been ranked the button still does nothing, but says when it will, and in the story
+// what the year's ranking must bring.
+void noteNoRankingYet(Game& g) {
+    showNote(g, tr("最初のランキングは、１年目の終わりに発表されます。"), tr(stageGoal(g.s.gameMode)));
+}
+
 void onSaveMenuPress(Game& g, const Press& p) {
     if (const SlotButton* b = buttonAt(kSlotButtons, p.x, p.y)) return b->action(g, b->slot);
-    if (onRankingButton(p.y) && rankingAvailable(g.s)) openRankingDisplay(g);
+    if (!onRankingButton(p.y)) return;
+    if (rankingAvailable(g.s))
+        openRankingDisplay(g);
+    else
+        noteNoRankingYet(g);
 }
 
 }  // namespace
@@ -97,7 +109,9 @@ void saveSlot(Game& g, int slot) {
     clearCommandArea(g);
     redrawMap(g);
     drawMainMenu(g);
-    if (!save) showFileMessage(g, save.message);
+    if (!save) return showFileMessage(g, save.message);
+    // TRANSLATORS: %s is the slot's number, 1..3.
+    showNote(g, trFill("データ%sにセーブしました。", {std::to_string(slot + 1)}));
 }
 
 constinit const Screen kSaveMenuScreen = {"save menu", &mode::equals<mode::kSaveMenu>, &onSaveMenuPress,

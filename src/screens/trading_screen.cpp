@@ -22,6 +22,7 @@
 #include "ui/media.h"
 #include "ui/money_display.h"
 #include "ui/monthly_report.h"
+#include "ui/note.h"
 #include "ui/panel_widgets.h"
 #include "ui/shown_names.h"
 #include "ui/sprite_sheet.h"
@@ -259,6 +260,22 @@ constexpr Byte modeAfter(MonthEnd end) {
 
 }  // namespace
 
+namespace {
+
+// TRANSLATORS: the note of a month that cannot start; box: 410 pixels.
+constexpr std::string_view kRefusalNotes[] = {
+    "",
+    N_("アトラクションがないので、営業できません。"),
+    N_("入園料が０円なので、営業できません。"),
+    N_("アトラクションの料金が全て０円なので、営業できません。"),
+};
+
+void noteRefusedMonth(Game& g, MonthRefusal why) {
+    if (why != MonthRefusal::kNone) showNote(g, tr(kRefusalNotes[static_cast<std::size_t>(why)]));
+}
+
+}  // namespace
+
 void tradeMonth(Game& g) {
     // The business tune is chosen by the mode, so trading is the mode from the month's first step.
     g.s.uiMode = mode::kTrading;
@@ -268,6 +285,7 @@ void tradeMonth(Game& g) {
     // A crash or a power cut from now on costs at most what is built before the next month. A folder that
     // cannot take the file keeps the one it had.
     actOnResumeFile(resumeAfterMonth(g.s, end), g.s, g.look);
+    if (end == MonthEnd::Refused) noteRefusedMonth(g, whyMonthRefused(g.s));
     // A month that ends the game puts the title (or the ending) under the pointer: the panel ignores the
     // presses of the next moment, which were meant for the trading buttons.
     if (end == MonthEnd::GameOver || end == MonthEnd::StoryCleared)
@@ -275,7 +293,8 @@ void tradeMonth(Game& g) {
 }
 
 void startBusiness(Game& g) {
-    if (!hasAttraction(g.s) || g.s.monthsElapsed >= kLastMonth) return;
+    if (g.s.monthsElapsed >= kLastMonth) return;
+    if (!hasAttraction(g.s)) return noteRefusedMonth(g, MonthRefusal::kNoAttraction);
     g.s.uiMode = mode::kTrading;
     redrawMap(g);
     tradeMonth(g);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "sim/accounts.h"
 #include "sim/events.h"
 #include "state/ui_mode.h"
 
@@ -31,7 +32,7 @@ void setElement(GameState& s, int v) {
     (s.*Field)[K] = static_cast<Byte>(v);
 }
 
-constexpr int kCountMax = 100;
+constexpr int kCountMax = kMaxStaff;  // the budget and the orders stop at the same hundred as the staff
 
 // Rows 1..10 at [row - 1].
 constexpr std::array<DecisionRow, kValueRows> kDecisionRows = {{
@@ -73,6 +74,14 @@ void openEventPlans(GameState& s) {
 
 int meetingValue(const GameState& s, int row) {
     return decisionRow(row).get(s);
+}
+
+Currency meetingRowCost(const GameState& s, int row) {
+    if (row < kBudgetRow || row > kValueRows) return Currency();
+    const int v = meetingValue(s, row);
+    // The staff are charged at the rate of the month they work, the one the next month's step counts.
+    if (row >= kFirstStaffRow && row < kFirstAdRow) return personnelCost(v, s.monthsElapsed + 1);
+    return Currency::fromYen(static_cast<std::int64_t>(v) * decisionRow(row).unitCost);
 }
 
 void startMeeting(GameState& s) {

@@ -15,9 +15,15 @@ constexpr int kFirstStaffRow = 3;  // sweepers, mechanics, guards, characters
 constexpr int kFirstAdRow = 7;     // television, newspaper, magazine, posters
 constexpr int kValueRows = 10;
 constexpr int kEventPlanRow = 11;
+constexpr int kMaxStaff = 100;  // of each kind
 
 // The value of meeting row 1..10 in its own unit: 10 yen, 50,000 yen, persons or orders.
 int meetingValue(const GameState& s, int row);
+
+// What meeting row 2..10 costs a month at its current setting, as the month that follows charges it: the
+// development budget, the row's staff at that month's rate, the row's advertising orders. Nothing for the
+// fee, which earns, and for the event-plan row, whose plan costs what the chooser shows.
+Currency meetingRowCost(const GameState& s, int row);
 
 // The meeting opens with its first row selected.
 void startMeeting(GameState& s);

@@ -162,6 +162,14 @@ void clearMonthOrders(GameState& s) {
     s.adEffect = {s.adEffect[1], s.adEffect[2], s.adEffect[3], 0};
 }
 
+MonthRefusal whyMonthRefused(const GameState& s) {
+    // In the order openPark tests them, so the reason given is the first the player must mend.
+    if (s.attractionCount == 0) return MonthRefusal::kNoAttraction;
+    if (s.admissionFee == 0) return MonthRefusal::kNoFee;
+    if (s.attractionFeeSum == 0) return MonthRefusal::kNoPrices;
+    return MonthRefusal::kNone;
+}
+
 bool hasAttraction(const GameState& s) {
     for (const auto& column : s.tileMap)
         for (Byte c : column)

@@ -26,6 +26,9 @@ MonthEnd runMonthStep(GameState& s, RandomSource& random, MonthView& view);
 // Between two months: this month's advertising orders and event plan are dropped and the advertising
 // pipeline moves on one month.
 void clearMonthOrders(GameState& s);
+// Why the month just run was refused, from the count it took of the park; kNone for a month that was not.
+enum class MonthRefusal : std::uint8_t { kNone, kNoAttraction, kNoFee, kNoPrices };
+MonthRefusal whyMonthRefused(const GameState& s);
 // Whether the map holds an attraction, which starting a business needs.
 bool hasAttraction(const GameState& s);
 

@@ -13,6 +13,7 @@ constexpr Byte kNameEntry = 2;      // the name keyboard
 constexpr Byte kRanking = 3;        // the ranking display
 constexpr Byte kMainMenu = 4;       // construction, idle
 constexpr Byte kTypeChoice = 5;     // the restaurant or shop type dialog on the map
+constexpr Byte kGiveUp = 6;         // the question over the map before the park is given up
 constexpr Byte kFirstTab = 21;      // placement tab L1; 22..25 are L2..L5
 constexpr Byte kOtherTab = 26;      // the placement tab of everything that is not a level attraction
 constexpr Byte kEventChooser = 30;  // the event-plan popup on the map, over the meeting

@@ -24,6 +24,15 @@ struct DialogState {
     // The name keyboard's page: the language's first page when name entry opens, the other after its page
     // key.
     NameKeyPage namePage = NameKeyPage::kKana;
+    // The note over the map (ui/note.h): the picture and text settings it covers, and the timer's ticks
+    // since it was shown.
+    bool noteOpen = false;
+    KeptPicture underNote;
+    TextState underNoteText;
+    int noteTicks = 0;
+    // The question before the park is given up: the map's picture under it.
+    KeptPicture underGiveUp;
+    TextState underGiveUpText;
     // Any other value a coming dialog needs that no field of GameState names belongs here too. (The
     // meeting and the event chooser keep their rows in GameState::selection, as the rules name it.)
 };

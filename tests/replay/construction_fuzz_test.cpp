@@ -101,7 +101,8 @@ TEST_F(ConstructionTest, ModesWithoutScreensIgnoreEveryPress) {
     std::mt19937 rng(7);
     auto in = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     std::vector<int> modes;
-    for (int m = 6; m <= 20; ++m) modes.push_back(m);
+    // Mode 6 is the question before giving up the park, whose presses answer no (press_notes_test.cpp).
+    for (int m = 7; m <= 20; ++m) modes.push_back(m);
     for (int m = 200; m <= 254; ++m) modes.push_back(m);
     for (int m : modes) {
         if (m == 250) continue;  // the title after the story's ending

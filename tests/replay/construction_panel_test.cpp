@@ -98,7 +98,8 @@ TEST_F(ConstructionTest, TitleItemsStartAParkThroughNameEntry) {
     EXPECT_EQ(effects(), Sounds{1});
 
     // Back at the title, the story item resets the game and starts stage 1.
-    run("press panel left 15 240\npress panel left 25 215\npress window right 265 495");
+    run("press panel left 15 240\npress panel left 25 215\npress window right 265 495\npress window left 191 "
+        "257");
     ASSERT_EQ(state().uiMode, 0);
     run("set funds 3\nset tileMap 1 1 2");
     effects();

@@ -16,12 +16,14 @@
 #include <utility>
 #include <vector>
 
+#include "control/entry_points.h"
 #include "frontends/common/language.h"
 #include "park/catalogue.h"
 #include "screens/collection_screen.h"
 #include "screens/consultant.h"
 #include "screens/event_chooser.h"
 #include "screens/finance_screen.h"
+#include "screens/give_up_screen.h"
 #include "screens/help_screen.h"
 #include "screens/inspection_screen.h"
 #include "screens/meeting_screen.h"
@@ -37,11 +39,13 @@
 #include "sim/events.h"
 #include "sim/incidents.h"
 #include "state/ui_mode.h"
+#include "story/story_goal.h"
 #include "ui/draw.h"
 #include "ui/game.h"
 #include "ui/main_menu.h"
 #include "ui/money_display.h"
 #include "ui/monthly_report.h"
+#include "ui/note.h"
 #include "ui/park_loading_view.h"
 #include "ui/title_menu.h"
 #include "ui/translate.h"
@@ -267,6 +271,20 @@ inline void drawEveryText(Game& g) {
     }
     s.incident = 0;
     drawHelpPage(g);
+    // The notes over the map and the question before giving up, each where the game draws it.
+    for (const char* note :
+         {"最初のランキングは、１年目の終わりに発表されます。", "アトラクションがないので、営業できません。",
+          "入園料が０円なので、営業できません。", "アトラクションの料金が全て０円なので、営業できません。",
+          "名前は８文字までです。", "名前を入力して下さい。", "スタッフは、それぞれ１００人までです。"})
+        showNote(g, tr(note), tr(stageGoal(1)));
+    showNote(g, trFill("データ%sにセーブしました。", {"3"}));
+    for (KeyNote k :
+         {KeyNote::kScreenshotSaved, KeyNote::kScreenshotFailed, KeyNote::kMusicOn, KeyNote::kMusicOff})
+        noteKey(g, k);
+    clearNote(g);
+    s.uiMode = mode::kMainMenu;
+    openGiveUpDialog(g);
+    cancelGiveUpDialog(g);
 }
 
 }  // namespace mirandel::testing

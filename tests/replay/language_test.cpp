@@ -491,7 +491,7 @@ press panel left 75 373
 press panel left 75 106)");
     ASSERT_EQ(state().uiMode, mode::kMainMenu);
     EXPECT_EQ(state().slotLabels[3], "A") << "the keyboard opens on its Latin page in English";
-    run("press window right 265 495");  // the gate icon: back to the title
+    run("press window right 265 495\npress window left 191 257");  // the gate icon and yes: the title
     ASSERT_EQ(state().uiMode, mode::kTitle);
     run(R"(press panel right 140 470
 press panel left 75 206

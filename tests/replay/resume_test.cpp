@@ -25,7 +25,7 @@ constexpr const char* kStartBusiness = "press panel left 70 107";
 constexpr const char* kNextMonth = "press panel left 70 111";
 constexpr const char* kConstruction = "press panel left 70 132";
 constexpr const char* kContinue = "press panel left 70 174";
-constexpr const char* kGiveUp = "press window right 265 495";
+constexpr const char* kGiveUp = "press window right 265 495\npress window left 191 257";  // the gate and yes
 
 class Resume : public GameSessionTest {
   protected:

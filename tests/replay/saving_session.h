@@ -46,9 +46,10 @@ class SavingTest : public GameSessionTest {
         panel(70, 288 + 24 * slot);
     }
     void loadFromTitle(int slot) { panel(70, 90 + 25 * slot); }
-    // The right press on the gate icon: from the idle main menu back to the title.
+    // The right press on the gate icon and yes: from the idle main menu back to the title.
     void backToTitle() {
         window(265, 495, true);
+        window(191, 257);
         ASSERT_EQ(state().uiMode, 0);
     }
 

@@ -39,7 +39,7 @@ constexpr const char* kNameAndOk = "press panel left 15 240\npress panel left 25
 constexpr const char* kStartBusiness = "press panel left 75 105";
 constexpr const char* kContinueBusiness = "press panel left 75 110";
 constexpr const char* kBackToConstruction = "press panel left 75 131";
-constexpr const char* kGateRightPress = "press window right 265 495";
+constexpr const char* kGateRightPress = "press window right 265 495\npress window left 191 257";  // and yes
 // One level-1 carousel priced 100 yen above the gate: a park that can trade.
 constexpr const char* kCarousel = "set tileMap 8 14 14\nset tileFee 8 14 10";
 

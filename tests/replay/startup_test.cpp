@@ -169,12 +169,14 @@ TEST_F(StartUpTest, FramePressesOtherThanARightPressOnTheGateInTheMainMenuDoNoth
     }
 }
 
-TEST_F(StartUpTest, RightPressOnTheGateInTheMainMenuReturnsToTheTitle) {
+TEST_F(StartUpTest, RightPressOnTheGateInTheMainMenuAndYesReturnToTheTitle) {
     const Image title = game().surf.P2.img;
     // Something else on the panel, so that the title is seen to be drawn again.
     std::fill(game().surf.P2.img.px.begin(), game().surf.P2.img.px.end(), paletteRgb(kRed));
     run("set uiMode 4\nset funds 5");
     window(265, 495, true);
+    EXPECT_EQ(music(), Commands{});
+    window(191, 257);  // yes
     EXPECT_EQ(state().funds, Currency::fromYen(10'000'000));
     EXPECT_EQ(state().uiMode, 0);
     EXPECT_TRUE(game().surf.P2.img.px == title.px) << "the title menu is not drawn";

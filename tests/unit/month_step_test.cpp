@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "park/catalogue.h"
+#include "sim/accounts.h"
 #include "sim/incidents.h"
+#include "sim/management.h"
 #include "sim/month_view.h"
+#include "state/scripted_random.h"
 
 namespace mirandel {
 namespace {
@@ -169,6 +173,48 @@ TEST(MonthStep, BankruptcyEndsTheGameAndAStoryWithTheInvestorsFarewell) {
         if (gameMode != 4) end.push_back("showStoryFailure");
         EXPECT_EQ(Calls(view.calls.end() - static_cast<long>(end.size()), view.calls.end()), end);
         EXPECT_EQ(s.funds, Currency::fromYen(10'000'000));
+    }
+}
+
+// What the meeting shows beside its rows is what the month then charges: the budget as monthCosts[0], the
+// staff rows together as the personnel cost of staffTotal, the advertising rows as adCost. Across the
+// staff rate's yearly steps (the month charged is the one after the meeting) and its flat rate from year 8.
+TEST(MonthStep, ChargesWhatTheMeetingShowsBesideItsRows) {
+    struct Setting {
+        int monthsElapsed;
+        int devBudget;
+        std::array<Byte, 4> staff;
+        std::array<Byte, 4> ads;
+    };
+    const Setting settings[] = {
+        {0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}},        {0, 10, {10, 10, 10, 10}, {0, 0, 0, 0}},
+        {11, 3, {1, 2, 3, 4}, {1, 2, 3, 4}},       {12, 100, {100, 0, 0, 7}, {100, 0, 0, 1}},
+        {47, 1, {5, 0, 9, 0}, {0, 100, 100, 100}}, {95, 0, {100, 100, 100, 100}, {0, 0, 1, 0}},
+        {150, 55, {3, 3, 3, 3}, {9, 9, 9, 9}},
+    };
+    for (const Setting& st : settings) {
+        SCOPED_TRACE(st.monthsElapsed);
+        GameState s = smallPark();
+        s.monthsElapsed = static_cast<Byte>(st.monthsElapsed);
+        s.funds = Currency::fromYen(1'000'000'000'000);
+        s.devBudget = st.devBudget;
+        s.staffCount = st.staff;
+        s.adCount = st.ads;
+        Currency budget, staff, ads;
+        budget = meetingRowCost(s, kBudgetRow);
+        for (int row = kFirstStaffRow; row < kFirstAdRow; ++row) staff += meetingRowCost(s, row);
+        for (int row = kFirstAdRow; row <= kValueRows; ++row) ads += meetingRowCost(s, row);
+        EXPECT_EQ(meetingRowCost(s, kFeeRow), Currency());
+        EXPECT_EQ(meetingRowCost(s, kEventPlanRow), Currency());
+        // Later months offer two different events, which draws that are all 0 would never find.
+        DeterministicClock clock;
+        ScriptedRandom random(clock);
+        random.seed(7);
+        RecordingView view(s);
+        ASSERT_EQ(runMonthStep(s, random, view), MonthEnd::Traded);
+        EXPECT_EQ(budget, Currency::fromYen(static_cast<std::int64_t>(s.monthCosts[0]) * 50'000));
+        EXPECT_EQ(staff, personnelCost(s.staffTotal, s.monthsElapsed));
+        EXPECT_EQ(ads, s.adCost);
     }
 }
 

@@ -2,7 +2,8 @@
 # The enlarged window: on a full-HD screen the game opens at twice the size by itself; presses on enlarged
 # pixels reach the game pixels under them, and the window shows the replay driver's picture at 2x pixel for
 # pixel (its text drawn at the window's resolution). Resized by the window manager, the window keeps the picture centred at the largest scale
-# that fits, in a plain dark border, and presses still find their game pixels.
+# that fits, in a plain dark border, and presses still find their game pixels. F12 at 2x saves the
+# picture the window shows, at 1330 x 1004.
 #
 # Usage: bash scaled.sh PATH-OF-mirandel PATH-OF-mirandel-replay
 # Needs Xvfb, xdotool, ImageMagick (import, compare, identify, convert) and python3; fails when any is missing.
@@ -37,6 +38,19 @@ REPLAY_SCALE=2
 runReplay "${FIRST[@]}"
 pressInWindow "$WORK/window" "${FIRST[@]}"
 expectWindowShowsReplay "$WORK/window/first.png" 15
+
+# --- F12 at 2x: the picture as the window shows it, 1330 x 1004, its text sharp -------------------------
+xdotool windowfocus --sync "$WID" || fail "xdotool could not give the window the keyboard"
+xdotool key F12 || fail "xdotool could not press F12"
+deadline=$((SECONDS + 10))
+while ! grep -q "screenshot saved as" "$WORK/window/stdout"; do
+    [ $SECONDS -lt $deadline ] || fail "F12 said nothing on standard output: $(cat "$WORK/window/stdout")"
+    sleep 0.1
+done
+SHOT=$(sed -n 's/^mirandel: screenshot saved as //p' "$WORK/window/stdout" | head -n 1)
+[ "$(identify -format '%m %w %h' "$SHOT")" = "PNG 1330 1004" ] || fail "$SHOT is not the 2x window's size"
+[ "$(compare -metric AE "$SHOT" "$EXPECTED" null: 2>&1 | awk '{print $1}')" = 0 ] ||
+    fail "the screenshot $SHOT is not what the window shows at 2x"
 
 # --- The window manager makes the window larger, by an odd number of pixels each way -------------------
 xdotool windowmove "$WID" 0 0 || fail "xdotool could not move the window"

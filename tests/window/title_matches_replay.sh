@@ -32,7 +32,7 @@ startXvfb 97 120
 # Client pixels; the side panel's drawing area starts at (502, 10). On the title screen a press on the map
 # and a right press on the frame below the map (the hidden way back to the title) must change nothing; then
 # the first save slot (no file here), free build, the name "ア" and OK lead to the main menu, where the same
-# right press on the frame returns to the title. That last press is the only one whose effect depends on
+# right press on the frame, answered yes, returns to the title. That last press is the only one whose effect depends on
 # the button, so a window that confused the buttons would end in the main menu instead.
 PRESSES=(
     "left 240 250"
@@ -42,6 +42,7 @@ PRESSES=(
     "left 517 250"
     "left 527 225"
     "right 265 495"
+    "left 191 257"
 )
 
 runReplay "${PRESSES[@]}"

@@ -94,7 +94,8 @@ std::string usageText(std::string_view program) {
            "Keys in the game's window:\n"
            "  F1               how to play (any click closes it)\n"
            "  F11, Alt+Enter   whole screen on and off\n"
-           "  F12              save a screenshot in the game folder's screenshots folder\n"
+           "  F12              save a screenshot, at the window's scale, in the game folder's\n"
+           "                   screenshots folder\n"
            "  M                music off and on\n"
            "  Ctrl+Q           quit, as closing the window does\n";
 }

@@ -134,7 +134,10 @@ int run(const mirandel::LaunchOptions& options) {
 
     Game game(pf);
     frontEnd->attach(game);
-    frontEnd->onMusicKey([&music] { music.setAudible(!music.audible()); });
+    frontEnd->onMusicKey([&music] {
+        music.setAudible(!music.audible());
+        return music.audible();
+    });
     startUp(game, dir, options.resume ? ResumeAtStart::kOffer : ResumeAtStart::kNotOffered);
     frontEnd->show();
     // The first piece is loaded with the output, in the background, so the first game starts without a wait.

@@ -303,7 +303,9 @@ void SdlFrontEnd::key(const SDL_KeyboardEvent& e) {
 }
 
 void SdlFrontEnd::toggleMusic() {
-    if (musicKey_) musicKey_();
+    if (!musicKey_) return;
+    noteKey(*game_, musicKey_() ? KeyNote::kMusicOn : KeyNote::kMusicOff);
+    present();
 }
 
 void SdlFrontEnd::showHelp() {
@@ -344,19 +346,23 @@ bool SdlFrontEnd::coverScreen(bool on) {
     return true;
 }
 
-// The game's own picture, 665 x 502 pixels as the game draws it, whatever the window's scale: the same
-// picture the replay driver writes, and one that a larger scale would only repeat pixel for pixel.
+// The picture as the window shows it: at the window's scale, with the text drawn sharp at that size (665 x
+// 502 pixels at 1x, the replay driver's picture). A note showing is taken away first, and the note of this
+// key follows the shot.
 void SdlFrontEnd::takeScreenshot() {
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::current_path(ec);
     if (ec) folder = ".";
+    takeNoteAway(*game_);
     const ScreenshotResult shot =
-        saveScreenshot(composeWindow(game_->surf), folder / kScreenshotFolder, std::time(nullptr));
+        saveScreenshot(composeScaledWindow(game_->surf), folder / kScreenshotFolder, std::time(nullptr));
     if (shot)
         std::printf("mirandel: screenshot saved as %s\n", shot.path.c_str());
     else
         std::fprintf(stderr, "mirandel: no screenshot: %s\n", shot.error.c_str());
     std::fflush(stdout);
+    noteKey(*game_, shot ? KeyNote::kScreenshotSaved : KeyNote::kScreenshotFailed);
+    present();
 }
 
 void SdlFrontEnd::tick() {

@@ -36,7 +36,7 @@ class SdlFrontEnd : public FrontEnd {
     void attach(Game& game);
     // What the M key does: the player's music switch. The other keys are the window's own: F1 the
     // how-to-play page, F11 and Alt+Enter the whole screen, F12 a screenshot, Ctrl+Q the close.
-    void onMusicKey(std::function<void()> toggle) { musicKey_ = std::move(toggle); }
+    void onMusicKey(std::function<bool()> toggle) { musicKey_ = std::move(toggle); }
     // Shows the window with its first picture and the gate icon.
     void show();
     // Handles events until the window is closed or lost, or the game asks to end.
@@ -77,9 +77,9 @@ class SdlFrontEnd : public FrontEnd {
     SDL_Window* window_ = nullptr;
     std::unique_ptr<X11WindowGuard> guard_;
     Game* game_ = nullptr;
-    std::function<void()> musicKey_;
-    PictureView view_;          // where the last present put the picture; presses are read through it
-    bool timerEnabled_ = true;  // the timer runs from start-up on
+    std::function<bool()> musicKey_;  // toggles the music; true when it is audible now
+    PictureView view_;                // where the last present put the picture; presses are read through it
+    bool timerEnabled_ = true;        // the timer runs from start-up on
     bool fullscreen_ = false;
     bool startFullscreen_ = false;   // --fullscreen: switched on as the window is first shown
     SDL_Rect windowed_{0, 0, 0, 0};  // the window before it covered the screen by itself
