@@ -51,9 +51,9 @@ async function check(name, f) {
   }
 }
 
-// Giving up the park: a right press on the gate icon of the frame in the idle main menu. With a finger it is
-// a long press there.
-const kGiveUp = [["right", 265, 495, "the gate icon"]];
+// Giving up the park: a right press on the gate icon of the frame in the idle main menu, then yes to the
+// question it asks. With a finger the first is a long press there and the second a tap.
+const kGiveUp = [["right", 265, 495, "the gate icon"], ["left", 191, 257, "yes to giving the park up"]];
 // What the page holds once the park is given up: the title, and nothing left to continue.
 async function checkParkGivenUp(page) {
   assert.equal((await page.evaluate(() => window.mirandel.state())).uiMode, 0, "not back at the title");
