@@ -357,7 +357,7 @@ void SdlFrontEnd::takeScreenshot() {
     const ScreenshotResult shot =
         saveScreenshot(composeWindow(game_->surf), folder / kScreenshotFolder, std::time(nullptr));
     if (shot)
-        std::printf("mirandel: screenshot saved as %s\n", shot.path.c_str());
+        std::printf("mirandel: screenshot saved as %s\n", shot.path.string().c_str());
     else
         std::fprintf(stderr, "mirandel: no screenshot: %s\n", shot.error.c_str());
     std::fflush(stdout);
