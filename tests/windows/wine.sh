@@ -56,7 +56,7 @@ FOLDER=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming 2>/dev/null | head 
 # --- The title at 1x, then at 2x (the window's text drawn from the scale's own glyph table) ------------
 mkdir -p "$WORK/title"
 runReplay
-startGame "$WORK/title" --lang ja
+startGame "$WORK/title" --lang ja --scale 1
 expectWindowShowsReplay "$WORK/title/shot.png" 20
 closeLikeWindowManager "$WID" || fail "could not send the close request"
 waitForExit "$GAME_PID" 10 || fail "the program was still running 10 s after the close request"
@@ -97,7 +97,7 @@ rm -rf "$FOLDER"
 runReplay "${PARK[@]}" "$SAVE_MENU" "$SLOT1"
 [ -f "$WORK/replay/Y1.DAT" ] || fail "the replay driver saved no Y1.DAT"
 mkdir -p "$WORK/park"
-startGame "$WORK/park" --lang ja
+startGame "$WORK/park" --lang ja --scale 1
 pressInWindow "$WORK/park" "${PARK[@]}" "$SAVE_MENU" "$SLOT1"
 expectWindowShowsReplay "$WORK/park/saved.png" 20
 cmp "$FOLDER/Y1.DAT" "$WORK/replay/Y1.DAT" || fail "the Y1.DAT saved under Wine is not the replay driver's"
@@ -159,14 +159,17 @@ assert s["monthsElapsed"] == 1 and s["slotLabels"][1] == "ア", (s["monthsElapse
 PY
 
 # --- The zip, unpacked outside the build tree, runs and writes nothing beside itself ---------------------
+# A fresh game folder for the title; the parks saved above are kept aside for the uninstaller's check.
+mv "$FOLDER" "$WORK/kept"
 [ "$(stat -c %s "$ZIP")" -lt $((6 * 1024 * 1024)) ] || fail "the zip is $(stat -c %s "$ZIP") bytes, not under 6 MB"
 mkdir -p "$WORK/unzipped"
 (cd "$WORK/unzipped" && unzip -q "$ZIP") || fail "the zip does not unpack"
 BEFORE=$(cd "$WORK/unzipped" && find . -printf '%p %s %T@\n' | sort)
 export MIRANDEL_EXE="$WORK/unzipped/mirandel/mirandel.exe"
 mkdir -p "$WORK/zip"
+rm -rf "$WORK/replay"
 runReplay
-startGame "$WORK/zip" --lang ja
+startGame "$WORK/zip" --lang ja --scale 1
 expectWindowShowsReplay "$WORK/zip/shot.png" 20
 closeLikeWindowManager "$WID" || fail "could not send the close request"
 waitForExit "$GAME_PID" 10 || fail "the program from the zip was still running 10 s after the close request"
@@ -182,12 +185,14 @@ INSTALLED=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Mirandel 
 ls "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Mirandel.lnk >/dev/null 2>&1 ||
     fail "the installer made no Start-menu entry"
 export MIRANDEL_EXE="$INSTALLED/mirandel.exe"
+rm -rf "$FOLDER"
 mkdir -p "$WORK/installed"
-startGame "$WORK/installed" --lang ja
+startGame "$WORK/installed" --lang ja --scale 1
 expectWindowShowsReplay "$WORK/installed/shot.png" 20
 closeLikeWindowManager "$WID" || fail "could not send the close request"
 waitForExit "$GAME_PID" 10 || fail "the installed program was still running 10 s after the close request"
 GAME_PID=""
+cp "$WORK/kept/Y1.DAT" "$WORK/kept/Y2.DAT" "$FOLDER/"
 SAVES=$(cd "$FOLDER" && md5sum Y*.DAT)
 wine "$INSTALLED/uninstall.exe" /S || fail "the silent uninstallation failed"
 wineserver -w
