@@ -3,7 +3,8 @@
 ; Windows' installed programs. The player's saved games in %APPDATA%\Mirandel are never touched, also not
 ; by the uninstaller. /S installs and uninstalls silently.
 ; makensis -DVERSION=1.021 -DSTAGE=<the program's folder> -DICON=<mirandel.ico> -DOUTFILE=<setup.exe>
-Unicode true
+; A 64-bit installer, as the program is: it runs where the program runs, Wine's 64-bit build included.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 Name "Mirandel ${VERSION}"
