@@ -19,7 +19,7 @@ while [ $# -gt 0 ]; do
     --build) package=0 ;;
     --console) console=ON ;;
     --native) native=$(realpath -m "$2"); shift ;;
-    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "tools/windows.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
