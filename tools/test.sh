@@ -2,8 +2,9 @@
 # Installs what is missing (with the window-test tools), builds, makes the Debian package, and runs every
 # test. Three native builds, each for its own reason (docs/development.md): build/ for the tests,
 # build-package/ the optimised program as a user or the Debian package has it, and build-sanitize/ the core
-# and the GoogleTest tests under AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors in all
-# three, and all go through the compiler cache. The package's and the sanitizer's builds run, at a lower
+# and the GoogleTest tests under AddressSanitizer and UndefinedBehaviorSanitizer; and the Windows program
+# with its zip and installer (build-windows/), which its Wine test runs. Warnings are errors in all, and
+# all go through the compiler cache. The package's, the sanitizer's and the Windows builds run, at a lower
 # priority, beside the tests of build/ that a busy machine cannot disturb (the browser page's test spends
 # much of its time waiting).
 set -euo pipefail
@@ -13,6 +14,9 @@ jobs=$(nproc)
 . "$root/tools/build/compiler-cache.sh"
 
 "$root/tools/build.sh" -DMIRANDEL_TESTS=ON -DMIRANDEL_BENCH=ON -DMIRANDEL_WERROR=ON
+# The glyph tables' writer, which the browser page's and the Windows program's builds take from build/:
+# built here, before anything else builds beside the tests.
+cmake --build "$root/build" -j"$jobs" --target glyphgen >/dev/null
 
 builds_log=$(mktemp)
 background=""
@@ -21,7 +25,7 @@ cleanup() {
   rm -f "$builds_log"
 }
 trap cleanup EXIT
-# The second and third builds, in a process group of their own so that a failing test stops them too.
+# The other builds, one after the other, in a process group of their own so that a failing test stops them too.
 set -m
 nice -n 10 bash -c '
   set -euo pipefail
@@ -30,6 +34,7 @@ nice -n 10 bash -c '
   cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DMIRANDEL_SANITIZE=ON \
     -DMIRANDEL_WERROR=ON -DMIRANDEL_TESTS=ON -DMIRANDEL_BENCH=OFF "$@"
   cmake --build "$root/build-sanitize" -j"$jobs" --target mirandel_tests
+  "$root/tools/windows.sh" --native "$root/build"
 ' bash "$root" "$jobs" "${cache_args[@]}" >"$builds_log" 2>&1 &
 background=$!
 set +m
@@ -40,7 +45,7 @@ set +m
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs" --exclude-regex '^(window|install)_'
 if ! wait "$background"; then
   background=""
-  echo "The package's or the sanitizer's build failed:" >&2
+  echo "The package's, the sanitizer's or the Windows build failed:" >&2
   tail -n 60 "$builds_log" >&2
   exit 1
 fi

@@ -1,8 +1,10 @@
 // See prefault.h.
 #include "platform/prefault.h"
 
+#ifndef _WIN32
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <mutex>
@@ -15,10 +17,12 @@ namespace {
 constexpr std::size_t kSmallest = std::size_t(256) << 10;
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
+#ifndef _WIN32
 [[maybe_unused]] std::size_t pageSize() {
     static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     return page;
 }
+#endif
 
 // The length of the mapping that holds a buffer of a huge page or more: whole huge pages.
 [[maybe_unused]] std::size_t mappedLength(std::size_t bytes) {

@@ -1,10 +1,12 @@
 // POSIX file access for the data files: bounded reads, and writes that replace a file only once the new
-// contents are safely on disk.
+// contents are safely on disk. Windows has its own in file_io_windows.cpp; the temporary names are shared.
 #include "save/file_io.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -14,8 +16,11 @@
 namespace mirandel {
 
 namespace {
-
 constexpr std::string_view kTemporaryMark = ".tmp";
+}  // namespace
+
+#ifndef _WIN32
+namespace {
 
 // Closes the descriptor when the scope ends, whatever way it is left.
 class Descriptor {
@@ -124,6 +129,7 @@ WriteStatus writeFileAtomically(const std::filesystem::path& target, std::string
     if (dir.get() >= 0) ::fsync(dir.get());
     return {};
 }
+#endif
 
 std::filesystem::path temporaryFileFor(const std::filesystem::path& target, long pid) {
     std::filesystem::path temp = target;

@@ -4,6 +4,16 @@
 
 #include <system_error>
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace mirandel {
 
 namespace fs = std::filesystem;
@@ -27,9 +37,24 @@ namespace {
 // read once.
 const fs::path& programDir() {
     static const fs::path dir = [] {
+#ifdef _WIN32
+        // Windows has no /proc: the module's own file name, wide, as long as it needs.
+        std::wstring name(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD n = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+            if (n == 0) return fs::path();
+            if (n < name.size()) {
+                name.resize(n);
+                break;
+            }
+            name.resize(name.size() * 2);
+        }
+        return fs::path(name).parent_path().lexically_normal();
+#else
         std::error_code ec;
         const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
         return ec ? fs::path() : exe.parent_path().lexically_normal();
+#endif
     }();
     return dir;
 }

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "../test_paths.h"
+#include "../unit/temp_dir.h"
 #include "frontends/common/freetype_font.h"
+#include "frontends/common/shipped_glyph_font.h"
 #include "game_session.h"
 #include "language_session.h"
 #include "text_oracles.h"
@@ -262,6 +264,35 @@ TEST(GlyphTableReader, RefusesADamagedTableWholeAndDrawsASoundOne) {
     expectDrawnRight(table, 1);
     expectDrawnRight(table, 2);
     EXPECT_EQ(fuzz::checkGlyphTableInput(good), "");
+}
+
+// The Windows program's font: the 1x table read at once, a larger scale's the first time text of its sizes
+// is asked for; a scale whose table is missing or damaged draws nothing and asks the folder only once; no
+// 1x table is an error the program reports before any window opens.
+TEST(ShippedGlyphFont, ReadsAScalesTableWhenItsTextIsFirstDrawn) {
+    TempDir dir;
+    writeBytes(dir / "glyphs.bin", boxTable(1));
+    writeBytes(dir / "glyphs-2.bin", boxTable(2));
+    writeBytes(dir / "glyphs-3.bin", boxTable(3).substr(0, 100));
+    ShippedGlyphFont font(dir.path());
+    BoxFont box;
+    // Taken away once read: the font must not need the file again.
+    fs::remove(dir / "glyphs.bin");
+    for (int scale : {1, 2})
+        for (int base : kBoxSizes) {
+            const int px = base * scale;
+            EXPECT_TRUE(
+                sameGlyph(font.glyph(U'A', px, FontWeight::Bold), box.glyph(U'A', px, FontWeight::Bold)))
+                << px << " px";
+            EXPECT_EQ(font.ascent(px), px - 2);
+            if (scale == 2) fs::remove(dir / "glyphs-2.bin");
+        }
+    EXPECT_EQ(font.glyph(U'A', 36, FontWeight::Regular).w, 0) << "a damaged 3x table draws nothing";
+    writeBytes(dir / "glyphs-3.bin", boxTable(3));
+    EXPECT_EQ(font.glyph(U'B', 48, FontWeight::Regular).w, 0) << "the 3x table is not read again";
+
+    TempDir empty;
+    EXPECT_THROW(ShippedGlyphFont{empty.path()}, std::runtime_error);
 }
 
 }  // namespace

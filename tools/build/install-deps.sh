@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Mirandel need, only when some are missing.
-# Usage: tools/build/install-deps.sh [play|test|fuzz|web]   (test adds the window-test tools, the checkers of
-# the desktop entry, the AppStream listing and the Debian package, and the browser build with its test
-# browser; fuzz clang and libFuzzer; web the browser build: Emscripten, FluidSynth and the Ogg encoder)
+# Usage: tools/build/install-deps.sh [play|test|fuzz|web|windows]   (test adds the window-test tools, the
+# checkers of the desktop entry, the AppStream listing and the Debian package, the browser build with its
+# test browser, and the Windows build with Wine; fuzz clang and libFuzzer; web the browser build:
+# Emscripten, FluidSynth and the Ogg encoder; windows the Windows cross-build: MinGW-w64, NSIS, FluidSynth)
 set -euo pipefail
 
 build_pkgs=(build-essential cmake ccache pkg-config libsdl2-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev
@@ -11,9 +12,16 @@ test_pkgs=(xvfb xdotool imagemagick python3 desktop-file-utils appstream lintian
 fuzz_pkgs=(clang libclang-rt-14-dev)
 web_pkgs=(emscripten node-acorn nodejs fluidsynth vorbis-tools python3)
 web_test_pkgs=(chromium)
+# The Windows program: the cross compiler, the installer's maker, apt-get source's unpacker, and the tunes'
+# renderer and encoder; its test runs it under Wine.
+windows_pkgs=(mingw-w64 nsis dpkg-dev zip fluidsynth vorbis-tools python3)
+windows_test_pkgs=(wine wine64)
 
 want=("${build_pkgs[@]}")
-if [ "${1:-play}" = test ]; then want+=("${test_pkgs[@]}" "${web_pkgs[@]}" "${web_test_pkgs[@]}"); fi
+if [ "${1:-play}" = test ]; then
+  want+=("${test_pkgs[@]}" "${web_pkgs[@]}" "${web_test_pkgs[@]}" "${windows_pkgs[@]}" "${windows_test_pkgs[@]}")
+fi
+if [ "${1:-play}" = windows ]; then want+=("${windows_pkgs[@]}"); fi
 if [ "${1:-play}" = web ]; then want+=("${web_pkgs[@]}"); fi
 if [ "${1:-play}" = fuzz ]; then want+=("${fuzz_pkgs[@]}"); fi
 

@@ -14,6 +14,7 @@ namespace mirandel {
 // Looks up an environment variable; nullptr when it is not set.
 using EnvLookup = std::function<const char*(const char*)>;
 
+// On Windows %APPDATA%\Mirandel (empty when APPDATA is unset or relative). Elsewhere:
 // $XDG_DATA_HOME/mirandel, or ~/.local/share/mirandel when XDG_DATA_HOME is unset, empty or relative (the
 // base-directory rules ignore a relative one). The home folder is $HOME, or the password database's entry
 // when HOME is unset or relative. Empty when no home can be found at all.
@@ -48,7 +49,11 @@ class GameFolderLock {
     const std::string& why() const { return why_; }
 
   private:
+#ifdef _WIN32
+    void* handle_ = nullptr;  // the lock file's HANDLE while the lock is held
+#else
     int fd_ = -1;
+#endif
     State state_ = State::kUnavailable;
     std::string why_;
 };

@@ -6,6 +6,16 @@
 // or computed changes.
 #include "frontends/common/language.h"
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
@@ -32,6 +42,20 @@ std::string envValue(const char* name) {
 
 bool isPlainC(std::string_view locale) {
     return locale.empty() || locale == "C" || locale == "POSIX";
+}
+
+// Windows' user locale ("ja-JP") as a locale name the catalogs are chosen by ("ja_JP"); empty elsewhere.
+std::string systemLocale() {
+#ifdef _WIN32
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    const int n = GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
+    std::string out;
+    for (int i = 0; i + 1 < n && name[i] < 0x80; ++i)
+        out += name[i] == L'-' ? '_' : static_cast<char>(name[i]);
+    return out;
+#else
+    return {};
+#endif
 }
 
 }  // namespace
@@ -65,7 +89,7 @@ std::string chooseLanguage(std::string_view requested, const fs::path& dir) {
                 const std::string v = envValue(name);
                 if (!v.empty()) return v;
             }
-            return std::string();
+            return systemLocale();
         }();
         if (!isPlainC(fromLocale)) wanted.push_back(fromLocale);
     }

@@ -1,8 +1,20 @@
 // Claiming a fresh file name with an exclusive create, then writing the PNG into it.
 #include "frontends/common/screenshot.h"
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include "platform/windows_error.h"
+#else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -21,7 +33,11 @@ constexpr int kMaxNamesPerSecond = 1000;
 
 std::string stamp(std::time_t when) {
     std::tm local{};
+#ifdef _WIN32
+    if (localtime_s(&local, &when) != 0) return "unknown-time";
+#else
     if (!localtime_r(&when, &local)) return "unknown-time";
+#endif
     char text[32];
     return std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local) ? std::string(text) : "unknown-time";
 }
@@ -39,6 +55,16 @@ ScreenshotResult saveScreenshot(const Image& picture, const fs::path& folder, st
     const std::string base = "mirandel-" + stamp(when);
     for (int n = 1; n <= kMaxNamesPerSecond; ++n) {
         const fs::path path = folder / (n == 1 ? base + ".png" : base + "-" + std::to_string(n) + ".png");
+#ifdef _WIN32
+        HANDLE h =
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
+        if (h == INVALID_HANDLE_VALUE) {
+            out.error = "cannot create " + path.string() + ": " + windowsErrorText(GetLastError());
+            return out;
+        }
+        CloseHandle(h);
+#else
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) {
@@ -46,6 +72,7 @@ ScreenshotResult saveScreenshot(const Image& picture, const fs::path& folder, st
             return out;
         }
         ::close(fd);
+#endif
         if (!writePng(picture, path.string())) {
             fs::remove(path, ec);
             out.error = "cannot write " + path.string();

@@ -22,6 +22,7 @@
 #include "frontends/common/freetype_font.h"
 #include "frontends/common/game_folder.h"
 #include "frontends/common/language.h"
+#include "frontends/common/shipped_glyph_font.h"
 #include "frontends/sdl/already_running.h"
 #include "frontends/sdl/sdl_audio.h"
 #include "frontends/sdl/sdl_effects.h"
@@ -72,6 +73,11 @@ struct SdlSession {
 int run(const mirandel::LaunchOptions& options) {
     using namespace mirandel;
     ignoreFileSizeLimitSignal();
+#ifdef _WIN32
+    // Windows has neither FreeType nor fontconfig here: the text comes from the glyph tables the build
+    // wrote from the desktop's font, as the browser page's does.
+    std::unique_ptr<Font> font = openShippedGlyphFont();
+#else
     // Before any window: without a Japanese font there is nothing to show.
     std::unique_ptr<Font> font = openJapaneseFont();
     // The game reads the mouse and the M key, never composed text: an empty table of compose sequences spares
@@ -81,6 +87,7 @@ int run(const mirandel::LaunchOptions& options) {
     // there is none, libdbus would start dbus-launch to make one: a fork of the whole program at every
     // start, and a bus daemon left running where that tool is installed.
     if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return reportNoWindow(SDL_GetError());
     SdlSession session;
     if (onlyInvisibleVideo()) return reportNoWindow("no display was found");

@@ -4,8 +4,10 @@
 #include "frontends/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -30,6 +32,10 @@ bool openMixer(const MixerLibrary& mix) {
            mix.openAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
 }
 
+#ifdef _WIN32
+// Windows' audio drivers print nothing while they are probed.
+class QuietStderr {};
+#else
 // Standard error pointed at /dev/null for as long as it lives.
 class QuietStderr {
   public:
@@ -52,6 +58,7 @@ class QuietStderr {
   private:
     int saved_ = -1;
 };
+#endif
 
 }  // namespace
 
@@ -64,7 +71,7 @@ void SdlAudio::open(const std::vector<std::string>& preload) {
     mix_ = loadMixerLibrary();
     if (!mix_) return;
     {
-        QuietStderr quiet;
+        [[maybe_unused]] QuietStderr quiet;
         open_ = openMixer(*mix_);
     }
     // SDL's dummy driver, named in the environment, plays nothing yet wakes its thread twenty times a
@@ -103,7 +110,14 @@ bool SdlAudio::ready() {
 Mix_Music* SdlAudio::music(const std::string& file) {
     if (file.empty()) return nullptr;
     if (auto it = music_.find(file); it != music_.end()) return it->second;
-    Mix_Music* m = mix_->loadMusic(file.c_str());
+#ifdef _WIN32
+    // Windows has no FluidSynth: each tune ships rendered to Ogg Vorbis beside its MIDI file, which still
+    // times it (the browser page's way).
+    const std::string sounded = std::filesystem::path(file).replace_extension(".ogg").string();
+#else
+    const std::string& sounded = file;
+#endif
+    Mix_Music* m = mix_->loadMusic(sounded.c_str());
     if (m) music_.emplace(file, m);
     return m;
 }

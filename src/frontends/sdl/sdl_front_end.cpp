@@ -48,12 +48,16 @@ extern "C" void noteHangUp(int) {
 
 // A game started under nohup keeps ignoring the signal, as it was asked to.
 void closeOnHangUp() {
+#ifdef _WIN32
+    // Windows has no hang-up: a console closing ends the program through SDL's own quit event.
+#else
     struct sigaction old {};
     if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
     struct sigaction sa {};
     sa.sa_handler = &noteHangUp;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGHUP, &sa, nullptr);
+#endif
 }
 
 }  // namespace
@@ -357,7 +361,7 @@ void SdlFrontEnd::takeScreenshot() {
     const ScreenshotResult shot =
         saveScreenshot(composeScaledWindow(game_->surf), folder / kScreenshotFolder, std::time(nullptr));
     if (shot)
-        std::printf("mirandel: screenshot saved as %s\n", shot.path.c_str());
+        std::printf("mirandel: screenshot saved as %s\n", shot.path.string().c_str());
     else
         std::fprintf(stderr, "mirandel: no screenshot: %s\n", shot.error.c_str());
     std::fflush(stdout);

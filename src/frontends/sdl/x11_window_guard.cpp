@@ -5,7 +5,9 @@
 #include "frontends/sdl/x11_window_guard.h"
 
 #include <SDL_syswm.h>
+#ifndef _WIN32
 #include <dlfcn.h>
+#endif
 
 #include <atomic>
 

@@ -1,0 +1,16 @@
+# Writes OUT from the text files IN (several separated by "|", one after the other under a line of their
+# name) with Windows' line ends, for the notes beside the Windows program.
+string(REPLACE "|" ";" inputs "${IN}")
+list(LENGTH inputs count)
+set(all "")
+foreach(f ${inputs})
+  file(READ ${f} text)
+  if(count GREATER 1)
+    get_filename_component(name ${f} NAME)
+    set(all "${all}\n==== ${name} ====\n\n")
+  endif()
+  set(all "${all}${text}")
+endforeach()
+string(REPLACE "\r\n" "\n" all "${all}")
+string(REPLACE "\n" "\r\n" all "${all}")
+file(WRITE ${OUT} "${all}")
