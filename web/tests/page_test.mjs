@@ -553,18 +553,26 @@ try {
       for (const v of versions) if (v.scriptURL.startsWith(appServer.url)) workers.set(v.versionId, v.status);
     });
     await watcher.send("ServiceWorker.enable");
-    // The visit that finds it is still the old build's, whole: a file of the new build is not taken.
+    // The visit that finds it is still the old build's, whole: a file of the new build is not taken. The
+    // browser may also have found the new build before that visit began (it looks for a new worker when it
+    // likes, and a worker with no page open takes over at once): then the visit is the new build's, whole.
     let oldTitle = null;
+    let foundEarly = false;
     await visit(async ({ page: old }) => {
-      assert.equal(await old.title(), "Mirandel");
-      assert.equal(await old.evaluate(async () => (await fetch("glyphs-3.bin")).status), 503, "the new build's table");
-      await old.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting, { timeout: 30000 });
+      foundEarly = (await old.title()) === "Mirandel 2";
+      if (!foundEarly) {
+        assert.equal(await old.title(), "Mirandel");
+        assert.equal(await old.evaluate(async () => (await fetch("glyphs-3.bin")).status), 503, "the new build's table");
+        await old.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting, { timeout: 30000 });
+      } else {
+        assert.equal(await old.evaluate(async () => (await fetch("glyphs-3.bin")).status), 200, "the new build's table");
+      }
       oldTitle = await canvasDigest(old);
     });
     const handedOver = () => [...workers.values()].sort().join(" ") === "activated redundant";
-    for (let wait = 0; !handedOver() && wait < 100; ++wait) await new Promise((r) => setTimeout(r, 100));
+    for (let wait = 0; !foundEarly && !handedOver() && wait < 100; ++wait) await new Promise((r) => setTimeout(r, 100));
     await watching.close();
-    assert.ok(handedOver(), [...workers.values()].join(" "));
+    assert.ok(foundEarly || handedOver(), [...workers.values()].join(" "));
     // The next visit is the new build's, and its cache holds the new build's files alone.
     await visit(async ({ page: p, errors: appErrors }) => {
       assert.equal(await p.title(), "Mirandel 2");
