@@ -2,20 +2,13 @@
 // file only once the new contents are on disk (MoveFileEx replaces the target in one step, as rename does).
 // Every byte is written as given: nothing here translates line ends.
 #ifdef _WIN32
-#include "save/file_io.h"
-
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <algorithm>
 #include <limits>
 
 #include "platform/windows_error.h"
+#include "save/file_io.h"
 
 namespace mirandel {
 
