@@ -68,6 +68,9 @@ expectCleanExit "$WORK/elsewhere" 10
 
 [ -d "$DATA_HOME/mirandel" ] || fail "the game folder was not created"
 [ -f "$DATA_HOME/mirandel/Y0.DAT" ] || fail "closing the game did not keep its progress in the game folder"
+# The title's bitmap faces, unpacked for the next start, in the cache folder (startGame's).
+compgen -G "$WORK/cache-home/mirandel/shnmk12pb.pcf-*" >/dev/null ||
+    fail "the game kept no unpacked bitmap face in its cache folder"
 diff <(printf '%s\n' stderr stdout) <(cd "$WORK/elsewhere" && ls -A) >/dev/null ||
     fail "the game wrote into the folder it was started from: $(ls -A "$WORK/elsewhere")"
 installedFiles | diff "$WORK/prefix-before" - >/dev/null || fail "the game changed its installation"

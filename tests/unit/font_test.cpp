@@ -5,17 +5,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../test_paths.h"
 #include "frontends/common/freetype_font.h"
+#include "frontends/common/unpacked_faces.h"
 #include "shared_font.h"
 #include "state/text.h"
+#include "temp_dir.h"
 #include "ui/game.h"
 
 namespace mirandel {
@@ -192,6 +196,79 @@ TEST(FontFiles, AFaceThatFailsWhenFirstUsedIsDrawnFromTheOutlineFace) {
     EXPECT_GT(regular.w, 0);
     EXPECT_FALSE(font->glyph(U'ｱ', kSmall, FontWeight::Regular).borrowed);
     std::filesystem::remove_all(dir);
+}
+
+// The compressed faces are unpacked once and kept in the cache folder, and a later start maps the copy. A
+// copy counts only while it matches its face: one that is stale, cut short or damaged is made again, and a
+// folder that cannot be written only means that nothing is kept. The glyphs are the same every way.
+TEST(FontFiles, UnpackedFacesAreKeptAndUsedWhileTheyMatchTheirFace) {
+    namespace fs = std::filesystem;
+    testing::TempDir fonts, cache;
+    for (const char* f : {"shnmk12p.pcf.gz", "shnmk12pb.pcf.gz", "shnm6x12a.pcf.gz", "shnm6x12ab.pcf.gz",
+                          "shnm6x12r.pcf.gz", "shnm6x12rb.pcf.gz"})
+        fs::copy_file(fs::path(kBitmapFontDir) / f, fonts / f);
+    const fs::path bold = fonts / "shnmk12pb.pcf.gz";
+    const UnpackedFaces copies(cache.path());
+    const fs::path copy = copies.copyOf(bold);
+    auto hasMatchingCopy = [&] { return !copies.find(bold, packedFaceStamp(bold).value()).empty(); };
+    auto drawsAsUnpacked = [&](Font& font) {
+        Font& plain = sharedFont();
+        for (char32_t c : std::u32string(U"営業パｱA"))
+            for (FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+                const Glyph &g = font.glyph(c, kSmall, weight), &want = plain.glyph(c, kSmall, weight);
+                EXPECT_EQ(g.coverage, want.coverage) << std::uint32_t(c);
+                EXPECT_EQ(std::tie(g.left, g.top, g.advance, g.w, g.h, g.borrowed),
+                          std::tie(want.left, want.top, want.advance, want.w, want.h, want.borrowed));
+            }
+    };
+
+    EXPECT_FALSE(hasMatchingCopy());
+    drawsAsUnpacked(*openJapaneseFont(fonts.path(), cache.path()));
+    ASSERT_TRUE(hasMatchingCopy());
+
+    // The copy is what is drawn from: the face's own bytes damaged inside, with its size, time and trailer
+    // unchanged, cannot be unpacked any more.
+    {
+        const fs::file_time_type time = fs::last_write_time(bold);
+        std::string packed = testing::readBytes(bold);
+        std::fill(packed.begin() + 100, packed.end() - 100, '\0');
+        testing::writeBytes(bold, packed);
+        fs::last_write_time(bold, time);
+        EXPECT_THROW(openJapaneseFont(fonts.path()), FatalError);
+        drawsAsUnpacked(*openJapaneseFont(fonts.path(), cache.path()));
+        fs::copy_file(fs::path(kBitmapFontDir) / "shnmk12pb.pcf.gz", bold,
+                      fs::copy_options::overwrite_existing);
+        fs::last_write_time(bold, time);
+    }
+
+    struct Case {
+        const char* what;
+        void (*spoil)(const fs::path& face, const fs::path& copy);
+    };
+    const Case cases[] = {
+        {"the face changed since",
+         [](const fs::path& face, const fs::path&) {
+             fs::last_write_time(face, fs::last_write_time(face) + std::chrono::seconds(1));
+         }},
+        {"the copy cut short", [](const fs::path&, const fs::path& c) { fs::resize_file(c, 4096); }},
+        {"the copy's font damaged",
+         [](const fs::path&, const fs::path& c) {
+             std::string bytes = testing::readBytes(c);
+             std::fill(bytes.begin() + 40, bytes.begin() + 1000, '\xFF');
+             testing::writeBytes(c, bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil(bold, copy);
+        drawsAsUnpacked(*openJapaneseFont(fonts.path(), cache.path()));
+        EXPECT_TRUE(hasMatchingCopy());
+        EXPECT_EQ(testing::readBytes(copy).substr(40, 4), "\1fcp");
+    }
+
+    // A cache folder that is a file.
+    testing::writeBytes(cache / "file", "not a folder");
+    drawsAsUnpacked(*openJapaneseFont(fonts.path(), cache / "file"));
 }
 
 }  // namespace

@@ -30,26 +30,37 @@ EnvLookup environment(const std::map<std::string, std::string>& vars) {
     };
 }
 
-TEST(GameFolder, FollowsXdgDataHomeAndFallsBackToTheHomeFolder) {
+// The cache folder follows XDG_CACHE_HOME by the same rules as the game folder follows XDG_DATA_HOME.
+TEST(GameFolder, FollowsTheXdgBaseFoldersAndFallsBackToTheHomeFolder) {
     struct Case {
         std::map<std::string, std::string> env;
         fs::path folder;
+        fs::path cache;
     };
     const Case cases[] = {
-        {{{"XDG_DATA_HOME", "/data/alice"}, {"HOME", "/home/alice"}}, "/data/alice/mirandel"},
-        {{{"XDG_DATA_HOME", "/data/alice/"}}, "/data/alice/mirandel"},
-        {{{"HOME", "/home/alice"}}, "/home/alice/.local/share/mirandel"},
-        {{{"XDG_DATA_HOME", ""}, {"HOME", "/home/alice"}}, "/home/alice/.local/share/mirandel"},
+        {{{"XDG_DATA_HOME", "/data/alice"}, {"XDG_CACHE_HOME", "/cache/alice"}, {"HOME", "/home/alice"}},
+         "/data/alice/mirandel",
+         "/cache/alice/mirandel"},
+        {{{"XDG_DATA_HOME", "/data/alice/"}, {"XDG_CACHE_HOME", "/cache/alice/"}},
+         "/data/alice/mirandel",
+         "/cache/alice/mirandel"},
+        {{{"HOME", "/home/alice"}}, "/home/alice/.local/share/mirandel", "/home/alice/.cache/mirandel"},
+        {{{"XDG_DATA_HOME", ""}, {"XDG_CACHE_HOME", ""}, {"HOME", "/home/alice"}},
+         "/home/alice/.local/share/mirandel",
+         "/home/alice/.cache/mirandel"},
         // A relative XDG_DATA_HOME is not a base folder at all: the game would otherwise follow whatever
         // folder it was started in.
-        {{{"XDG_DATA_HOME", "data"}, {"HOME", "/home/alice"}}, "/home/alice/.local/share/mirandel"},
-        {{{"XDG_DATA_HOME", "/a/../b"}}, "/b/mirandel"},
+        {{{"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"}, {"HOME", "/home/alice"}},
+         "/home/alice/.local/share/mirandel",
+         "/home/alice/.cache/mirandel"},
+        {{{"XDG_DATA_HOME", "/a/../b"}, {"XDG_CACHE_HOME", "/c/../d"}}, "/b/mirandel", "/d/mirandel"},
     };
     for (const Case& c : cases) {
         std::string vars;
         for (const auto& [k, v] : c.env) vars += " " + k + "=" + v;
         SCOPED_TRACE(vars);
         EXPECT_EQ(gameFolder(environment(c.env)), c.folder);
+        EXPECT_EQ(cacheFolder(environment(c.env)), c.cache);
     }
 }
 

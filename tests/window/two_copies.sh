@@ -47,7 +47,7 @@ startCopy() {
     mkdir -p "$1"
     (
         cd "$1" || exit 99
-        export XDG_DATA_HOME="$WORK/data-home" SDL_AUDIODRIVER=dummy
+        export XDG_DATA_HOME="$WORK/data-home" XDG_CACHE_HOME="$WORK/cache-home" SDL_AUDIODRIVER=dummy
         exec "$GAME" >"$1/stdout" 2>"$1/stderr"
     ) &
     COPY_PID=$!

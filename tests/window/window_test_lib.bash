@@ -110,14 +110,15 @@ startXvfb() {
 
 # Starts the game from folder $1 (its output goes to $1/stdout and $1/stderr), with the rest of the
 # arguments as its command line, and waits for its window; sets GAME_PID and WID. The game keeps its own
-# files in $WORK/data-home/mirandel, never in the player's real game folder. The sound goes to SDL's
+# files in $WORK/data-home/mirandel and its cache in $WORK/cache-home/mirandel, never in the player's real
+# folders. The sound goes to SDL's
 # silent driver unless the caller sets SDL_AUDIODRIVER, to "system" for whatever the machine has.
 startGame() {
     local dir=$1 driver=${SDL_AUDIODRIVER:-dummy}
     shift
     (
         cd "$dir" || exit 99
-        export XDG_DATA_HOME="$WORK/data-home"
+        export XDG_DATA_HOME="$WORK/data-home" XDG_CACHE_HOME="$WORK/cache-home"
         if [ "$driver" = system ]; then unset SDL_AUDIODRIVER; else export SDL_AUDIODRIVER=$driver; fi
         exec "$GAME" "$@" >"$dir/stdout" 2>"$dir/stderr"
     ) &

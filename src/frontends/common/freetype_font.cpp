@@ -2,8 +2,11 @@
 // bitmap font in two weights, every larger size from IPA P-Gothic (found through fontconfig), anti-aliased.
 #include "frontends/common/freetype_font.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "frontends/common/glyph_runs.h"
 #include FT_FREETYPE_H
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "frontends/common/command_line.h"
+#include "frontends/common/unpacked_faces.h"
 #include "platform/prefault.h"
 #include "state/text.h"
 #include "ui/game.h"
@@ -147,7 +152,9 @@ std::optional<std::vector<FT_Byte>> readFontFile(const std::string& file) {
 // A bitmap face read from memory: FreeType reading a compressed font itself unpacks it again from the start
 // for many of the glyphs it loads, several milliseconds at start-up and on each new character.
 struct LoadedFace {
-    std::vector<FT_Byte> bytes;  // must outlive the face
+    // Whichever holds the bytes must outlive the face: a copy unpacked by an earlier start, or these.
+    MappedBytes kept;
+    std::vector<FT_Byte> bytes;
     FacePtr face;
 };
 
@@ -157,35 +164,47 @@ struct LoadedFace {
 }
 
 // The quick look at start-up for a face that is opened later: the file is there and is a PCF font, plain or
-// gzip-compressed with a believable size, without unpacking it.
+// gzip-compressed with a believable size, without unpacking it. Plain system calls: a stream and a file
+// system query for each of the six faces were a noticeable part of opening the font.
 void checkBitmapFaceFile(const std::filesystem::path& path) {
     const std::string file = path.string();
-    if (!std::filesystem::exists(path))
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 && errno == ENOENT)
         throw FatalError("the 12-dot Japanese bitmap font " + file +
                          " is missing: install the Debian package " + std::string(kBitmapFontPackage));
-    std::ifstream in(file, std::ios::binary);
+    struct stat st {};
     unsigned char head[4] = {}, tail[4] = {};
-    in.read(reinterpret_cast<char*>(head), 4);
-    if (!in) unreadableBitmapFace(file);
-    if (isGzip(head)) {
-        in.seekg(-4, std::ios::end);
-        in.read(reinterpret_cast<char*>(tail), 4);
-        if (!in || !gzipUnpackedSize(tail)) unreadableBitmapFace(file);
-    } else if (!(head[0] == 1 && head[1] == 'f' && head[2] == 'c' && head[3] == 'p')) {
+    const bool read = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 4 &&
+                      ::pread(fd, head, 4, 0) == 4 &&
+                      (!isGzip(head) || ::pread(fd, tail, 4, st.st_size - 4) == 4);
+    if (fd >= 0) ::close(fd);
+    if (!read) unreadableBitmapFace(file);
+    if (isGzip(head) ? !gzipUnpackedSize(tail)
+                     : !(head[0] == 1 && head[1] == 'f' && head[2] == 'c' && head[3] == 'p'))
         unreadableBitmapFace(file);
-    }
 }
 
-// The file was looked at with checkBitmapFaceFile when the font was opened.
-LoadedFace openBitmapFace(FT_Library lib, const std::filesystem::path& path) {
+// The file was looked at with checkBitmapFaceFile when the font was opened. A compressed face is taken from
+// the copy an earlier start unpacked when there is one, and otherwise unpacked and a copy kept.
+LoadedFace openBitmapFace(FT_Library lib, const std::filesystem::path& path, const UnpackedFaces& copies) {
     const std::string package = kBitmapFontPackage, file = path.string();
     LoadedFace owned;
-    std::optional<std::vector<FT_Byte>> bytes = readFontFile(file);
     FT_Face face = nullptr;
-    if (bytes) owned.bytes = std::move(*bytes);
-    if (!bytes ||
-        FT_New_Memory_Face(lib, owned.bytes.data(), static_cast<FT_Long>(owned.bytes.size()), 0, &face) != 0)
-        unreadableBitmapFace(file);
+    const std::optional<PackedFaceStamp> stamp = packedFaceStamp(path);
+    if (stamp) owned.kept = copies.find(path, *stamp);
+    if (!owned.kept.empty() &&
+        FT_New_Memory_Face(lib, owned.kept.data(), static_cast<FT_Long>(owned.kept.size()), 0, &face) != 0) {
+        face = nullptr;
+        owned.kept = {};
+    }
+    if (face == nullptr) {
+        std::optional<std::vector<FT_Byte>> bytes = readFontFile(file);
+        if (bytes) owned.bytes = std::move(*bytes);
+        if (!bytes || FT_New_Memory_Face(lib, owned.bytes.data(), static_cast<FT_Long>(owned.bytes.size()), 0,
+                                         &face) != 0)
+            unreadableBitmapFace(file);
+        if (stamp) copies.keep(path, *stamp, owned.bytes);
+    }
     owned.face.reset(face);
     // A PCF face has one charmap, in its own encoding, and one size.
     if (face->num_charmaps < 1 || face->num_fixed_sizes < 1 || FT_Set_Charmap(face, face->charmaps[0]) != 0 ||
@@ -204,7 +223,8 @@ enum BitmapFace { kFullWidth, kAscii, kKana, kBitmapFaceCount };
 // characters are drawn from the outline face, as characters it lacks are.
 class BitmapFaces {
   public:
-    BitmapFaces(FT_Library lib, const std::filesystem::path& dir) : lib_(lib) {
+    BitmapFaces(FT_Library lib, const std::filesystem::path& dir, UnpackedFaces copies)
+        : lib_(lib), copies_(std::move(copies)) {
         for (int bold = 0; bold < 2; ++bold) {
             const BitmapFaceFiles& f = bold ? kBoldFaces : kRegularFaces;
             const char* names[kBitmapFaceCount] = {f.fullWidth, f.ascii, f.kana};
@@ -219,7 +239,7 @@ class BitmapFaces {
     void require(bool bold, BitmapFace which) {
         Slot& slot = faces_[bold][which];
         slot.tried = true;
-        slot.loaded = openBitmapFace(lib_, files_[bold][which]);
+        slot.loaded = openBitmapFace(lib_, files_[bold][which], copies_);
     }
 
     // nullptr when the face could not be opened.
@@ -242,6 +262,7 @@ class BitmapFaces {
         LoadedFace loaded;
     };
     FT_Library lib_;
+    UnpackedFaces copies_;
     std::filesystem::path files_[2][kBitmapFaceCount];
     Slot faces_[2][kBitmapFaceCount];  // [bold][face]
 };
@@ -805,7 +826,8 @@ class JapaneseFont : public Font {
 
 }  // namespace
 
-std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDir) {
+std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDir,
+                                       const std::filesystem::path& unpackedFaceDir) {
     FT_Library rawLib = nullptr;
     if (FT_Init_FreeType(&rawLib) != 0) throw FatalError("the font library could not be started");
     LibraryPtr lib(rawLib);
@@ -813,7 +835,7 @@ std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDi
     // The bitmap faces first: they are looked up by their Debian paths, and fontconfig need not start when
     // they are missing. The title's faces are opened and checked here, so that a damaged font is reported
     // before a window opens.
-    auto bitmap = std::make_unique<BitmapFaces>(rawLib, bitmapFontDir);
+    auto bitmap = std::make_unique<BitmapFaces>(rawLib, bitmapFontDir, UnpackedFaces(unpackedFaceDir));
     bitmap->require(true, kFullWidth);
     bitmap->require(true, kAscii);
 

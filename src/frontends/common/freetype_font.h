@@ -14,7 +14,9 @@ namespace mirandel {
 inline constexpr const char* kBitmapFontDir = "/usr/share/fonts/X11/misc";
 
 // Opens the game's Japanese font, its bitmap faces from bitmapFontDir; throws FatalError naming the Debian
-// package of a face that is missing or unreadable.
-std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDir = kBitmapFontDir);
+// package of a face that is missing or unreadable. With an unpackedFaceDir, the compressed faces are unpacked
+// once and kept there for later starts (see unpacked_faces.h).
+std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDir = kBitmapFontDir,
+                                       const std::filesystem::path& unpackedFaceDir = {});
 
 }  // namespace mirandel

@@ -86,6 +86,18 @@ fs::path gameFolder(const EnvLookup& env) {
 #endif
 }
 
+#ifndef _WIN32
+fs::path cacheFolder(const EnvLookup& env) {
+    fs::path base = absoluteFrom(env("XDG_CACHE_HOME"));
+    if (base.empty()) {
+        const fs::path home = homeFolder(env);
+        if (home.empty()) return {};
+        base = home / ".cache";
+    }
+    return (base / "mirandel").lexically_normal();
+}
+#endif
+
 std::string enterGameFolder(const fs::path& folder) {
 #ifdef _WIN32
     if (folder.empty()) return "no application data folder is known (APPDATA is not set)";

@@ -20,6 +20,12 @@ using EnvLookup = std::function<const char*(const char*)>;
 // when HOME is unset or relative. Empty when no home can be found at all.
 std::filesystem::path gameFolder(const EnvLookup& env);
 
+#ifndef _WIN32
+// Where the game keeps what it can always make again (the unpacked bitmap faces): $XDG_CACHE_HOME/mirandel,
+// or ~/.cache/mirandel when XDG_CACHE_HOME is unset, empty or relative. Empty when no home can be found.
+std::filesystem::path cacheFolder(const EnvLookup& env);
+#endif
+
 // Creates the game folder (with its parents) when it is missing and makes it the working directory.
 // Returns an empty string on success, otherwise why it could not, and then the working directory is
 // unchanged.

@@ -79,7 +79,7 @@ int run(const mirandel::LaunchOptions& options) {
     std::unique_ptr<Font> font = openShippedGlyphFont();
 #else
     // Before any window: without a Japanese font there is nothing to show.
-    std::unique_ptr<Font> font = openJapaneseFont();
+    std::unique_ptr<Font> font = openJapaneseFont(kBitmapFontDir, cacheFolder(SDL_getenv));
     // The game reads the mouse and the M key, never composed text: an empty table of compose sequences spares
     // libX11 reading the locale's own, a good part of the start-up's time.
     setenv("XCOMPOSEFILE", "/dev/null", 1);
