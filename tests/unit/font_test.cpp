@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -198,32 +199,57 @@ TEST(FontFiles, AFaceThatFailsWhenFirstUsedIsDrawnFromTheOutlineFace) {
     std::filesystem::remove_all(dir);
 }
 
+// The six faces the font opens, copied into a folder of the test's own.
+void copyFaces(const std::filesystem::path& dir) {
+    for (const char* f : {"shnmk12p.pcf.gz", "shnmk12pb.pcf.gz", "shnm6x12a.pcf.gz", "shnm6x12ab.pcf.gz",
+                          "shnm6x12r.pcf.gz", "shnm6x12rb.pcf.gz"})
+        std::filesystem::copy_file(std::filesystem::path(kBitmapFontDir) / f, dir / f,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+struct TextSize {
+    int pixels;
+    FontWeight weight;
+};
+
+// The font draws a few characters of every face at these sizes as the shared font renders them.
+void expectDrawsAsRendered(Font& font, std::initializer_list<TextSize> sizes) {
+    Font& plain = sharedFont();
+    for (const TextSize& size : sizes) {
+        EXPECT_EQ(font.ascent(size.pixels), plain.ascent(size.pixels)) << size.pixels;
+        for (char32_t c : std::u32string(U"営業パｱA")) {
+            const Glyph &g = font.glyph(c, size.pixels, size.weight),
+                        &want = plain.glyph(c, size.pixels, size.weight);
+            EXPECT_EQ(g.coverage, want.coverage) << std::uint32_t(c) << " at " << size.pixels;
+            EXPECT_EQ(std::tie(g.left, g.top, g.advance, g.w, g.h, g.borrowed),
+                      std::tie(want.left, want.top, want.advance, want.w, want.h, want.borrowed));
+            EXPECT_EQ(g.runs.size(), want.runs.size());
+        }
+    }
+}
+
 // The compressed faces are unpacked once and kept in the cache folder, and a later start maps the copy. A
 // copy counts only while it matches its face: one that is stale, cut short or damaged is made again, and a
 // folder that cannot be written only means that nothing is kept. The glyphs are the same every way.
 TEST(FontFiles, UnpackedFacesAreKeptAndUsedWhileTheyMatchTheirFace) {
     namespace fs = std::filesystem;
     testing::TempDir fonts, cache;
-    for (const char* f : {"shnmk12p.pcf.gz", "shnmk12pb.pcf.gz", "shnm6x12a.pcf.gz", "shnm6x12ab.pcf.gz",
-                          "shnm6x12r.pcf.gz", "shnm6x12rb.pcf.gz"})
-        fs::copy_file(fs::path(kBitmapFontDir) / f, fonts / f);
+    copyFaces(fonts.path());
     const fs::path bold = fonts / "shnmk12pb.pcf.gz";
     const UnpackedFaces copies(cache.path());
     const fs::path copy = copies.copyOf(bold);
     auto hasMatchingCopy = [&] { return !copies.find(bold, packedFaceStamp(bold).value()).empty(); };
-    auto drawsAsUnpacked = [&](Font& font) {
-        Font& plain = sharedFont();
-        for (char32_t c : std::u32string(U"営業パｱA"))
-            for (FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
-                const Glyph &g = font.glyph(c, kSmall, weight), &want = plain.glyph(c, kSmall, weight);
-                EXPECT_EQ(g.coverage, want.coverage) << std::uint32_t(c);
-                EXPECT_EQ(std::tie(g.left, g.top, g.advance, g.w, g.h, g.borrowed),
-                          std::tie(want.left, want.top, want.advance, want.w, want.h, want.borrowed));
-            }
+    auto drawsAsUnpacked = [](Font& font) {
+        expectDrawsAsRendered(font, {{kSmall, FontWeight::Regular}, {kSmall, FontWeight::Bold}});
+    };
+    // Without the glyphs the last font kept, so that every font opens its faces.
+    auto openFont = [&](const fs::path& cacheDir) {
+        fs::remove(cache / "glyphs");
+        return openJapaneseFont(fonts.path(), cacheDir);
     };
 
     EXPECT_FALSE(hasMatchingCopy());
-    drawsAsUnpacked(*openJapaneseFont(fonts.path(), cache.path()));
+    drawsAsUnpacked(*openFont(cache.path()));
     ASSERT_TRUE(hasMatchingCopy());
 
     // The copy is what is drawn from: the face's own bytes damaged inside, with its size, time and trailer
@@ -235,7 +261,7 @@ TEST(FontFiles, UnpackedFacesAreKeptAndUsedWhileTheyMatchTheirFace) {
         testing::writeBytes(bold, packed);
         fs::last_write_time(bold, time);
         EXPECT_THROW(openJapaneseFont(fonts.path()), FatalError);
-        drawsAsUnpacked(*openJapaneseFont(fonts.path(), cache.path()));
+        drawsAsUnpacked(*openFont(cache.path()));
         fs::copy_file(fs::path(kBitmapFontDir) / "shnmk12pb.pcf.gz", bold,
                       fs::copy_options::overwrite_existing);
         fs::last_write_time(bold, time);
@@ -261,14 +287,113 @@ TEST(FontFiles, UnpackedFacesAreKeptAndUsedWhileTheyMatchTheirFace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.spoil(bold, copy);
-        drawsAsUnpacked(*openJapaneseFont(fonts.path(), cache.path()));
+        drawsAsUnpacked(*openFont(cache.path()));
         EXPECT_TRUE(hasMatchingCopy());
         EXPECT_EQ(testing::readBytes(copy).substr(40, 4), "\1fcp");
     }
 
     // A cache folder that is a file.
     testing::writeBytes(cache / "file", "not a folder");
-    drawsAsUnpacked(*openJapaneseFont(fonts.path(), cache / "file"));
+    drawsAsUnpacked(*openFont(cache / "file"));
+}
+
+// The glyphs a font drew are kept when it is closed, and a later font made from the same files takes them
+// from there without opening a face. A store made from other files, or cut short, is not used; one whose
+// glyphs are damaged has them drawn again.
+TEST(FontFiles, GlyphsDrawnAreKeptForTheNextFontMadeFromTheSameFiles) {
+    namespace fs = std::filesystem;
+    testing::TempDir fonts, cache;
+    copyFaces(fonts.path());
+    const fs::path store = cache / "glyphs";
+    auto drawsAsRendered = [](Font& font) {
+        expectDrawsAsRendered(font, {{kSmall, FontWeight::Regular},
+                                     {kSmall, FontWeight::Bold},
+                                     {2 * kSmall, FontWeight::Bold},
+                                     {3 * kSmall, FontWeight::Regular},
+                                     {16, FontWeight::Regular},
+                                     {80, FontWeight::Regular}});
+    };
+    drawsAsRendered(*openJapaneseFont(fonts.path(), cache.path()));
+    ASSERT_TRUE(fs::exists(store));
+    const std::string kept = testing::readBytes(store);
+
+    // The full-width faces damaged inside, their sizes and times unchanged, and their unpacked copies gone:
+    // a font without the store cannot open, one with it draws all the same.
+    for (const char* f : {"shnmk12p.pcf.gz", "shnmk12pb.pcf.gz"}) {
+        const fs::file_time_type time = fs::last_write_time(fonts / f);
+        std::string packed = testing::readBytes(fonts / f);
+        std::fill(packed.begin() + 100, packed.end() - 100, '\0');
+        testing::writeBytes(fonts / f, packed);
+        fs::last_write_time(fonts / f, time);
+    }
+    for (const fs::directory_entry& e : fs::directory_iterator(cache.path()))
+        if (e.path() != store) fs::remove(e.path());
+    EXPECT_THROW(openJapaneseFont(fonts.path()), FatalError);
+    drawsAsRendered(*openJapaneseFont(fonts.path(), cache.path()));
+
+    struct Unused {
+        const char* what;
+        void (*spoil)(const fs::path& fonts, const fs::path& store);
+    };
+    const Unused unused[] = {
+        {"a face changed since",
+         [](const fs::path& dir, const fs::path&) {
+             fs::last_write_time(dir / "shnm6x12a.pcf.gz",
+                                 fs::last_write_time(dir / "shnm6x12a.pcf.gz") + std::chrono::seconds(1));
+         }},
+        {"cut short", [](const fs::path&, const fs::path& s) { fs::resize_file(s, 40); }},
+        {"made from other files",
+         [](const fs::path&, const fs::path& s) {
+             std::string bytes = testing::readBytes(s);
+             bytes[20] ^= 1;  // inside the identity
+             testing::writeBytes(s, bytes);
+         }},
+    };
+    for (const Unused& c : unused) {
+        SCOPED_TRACE(c.what);
+        testing::writeBytes(store, kept);
+        c.spoil(fonts.path(), store);
+        EXPECT_THROW(openJapaneseFont(fonts.path(), cache.path()), FatalError);
+    }
+
+    // Sound faces again, and a store whose index or glyphs are damaged: what it cannot give is drawn anew.
+    copyFaces(fonts.path());
+    drawsAsRendered(*openJapaneseFont(fonts.path(), cache.path()));  // a store of the faces as they are now
+    const std::string fresh = testing::readBytes(store);
+    auto u32 = [&](std::size_t at) {
+        std::uint32_t v;
+        std::memcpy(&v, fresh.data() + at, 4);
+        return std::size_t(v);
+    };
+    // The layout: magic, identity, ascents, the glyph count, the index (key, offset), the glyphs.
+    const std::size_t ascents = 12 + u32(8), countAt = ascents + 4 + 8 * u32(ascents), index = countAt + 4;
+    const std::size_t count = u32(countAt);
+    ASSERT_GT(count, 0u);
+    ASSERT_LT(index + 16 * count, fresh.size());
+    auto each = [&](std::string& bytes, std::size_t field, std::uint32_t value) {
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint64_t at = 0;
+            std::memcpy(&at, fresh.data() + index + 16 * i + 8, 8);
+            std::memcpy(bytes.data() + (field < 8 ? index + 16 * i + 8 + field : at + field - 8), &value, 4);
+        }
+    };
+    struct Damage {
+        const char* what;
+        std::size_t field;  // 0..7: in each index entry's offset; from 8: in each glyph, after 8
+        std::uint32_t value;
+    };
+    const Damage damages[] = {
+        {"offsets past the end", 4, 0x7F7F7F7F}, {"keys that are not the index's", 8, 0x55555555},
+        {"widths out of bounds", 8 + 20, 5000},  {"heights past the glyph's own bytes", 8 + 24, 1000},
+        {"ink changed", 8 + 40, 0x12345678},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        std::string bytes = fresh;
+        each(bytes, d.field, d.value);
+        testing::writeBytes(store, bytes);
+        drawsAsRendered(*openJapaneseFont(fonts.path(), cache.path()));
+    }
 }
 
 }  // namespace

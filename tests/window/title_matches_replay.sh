@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real window against the replay driver: the same presses, from the title screen through name entry to
 # the main menu and back, must leave the window showing exactly the picture mirandel-replay computes; the
-# window must close cleanly when the window manager asks (exit code 0, promptly) and on SIGTERM. Without a
-# display the program must refuse with a clear message instead of crashing.
+# window must close cleanly when the window manager asks (exit code 0, promptly) and on SIGTERM, and the next
+# start, whose text comes from the glyphs the first kept, must show the title as the replay driver does.
+# Without a display the program must refuse with a clear message instead of crashing.
 #
 # Usage: bash title_matches_replay.sh PATH-OF-mirandel PATH-OF-mirandel-replay
 # Needs Xvfb, xdotool, ImageMagick (import, compare, identify) and python3; fails when any is missing.
@@ -64,9 +65,16 @@ waitForExit "$GAME_PID" 5 || fail "the program was still running 5 s after the c
 GAME_PID=""
 [ "$EXIT_CODE" -eq 0 ] || fail "after a close request the exit code is $EXIT_CODE; stderr: $(cat "$WORK/window/stderr")"
 
-# --- SIGTERM (a logout, a kill from the shell) ends the game the same way --------------------------------
+# --- The next start draws its title from the glyphs the first game kept when it closed -------------------
+[ -s "$WORK/cache-home/mirandel/glyphs" ] || fail "the game kept no glyphs in its cache folder when it closed"
+runReplay
+# A fresh game folder, so that the title's slot names are the replay driver's; the cache folder stays.
+rm -rf "$WORK/data-home"
 mkdir -p "$WORK/term"
 startGame "$WORK/term"
+expectWindowShowsReplay "$WORK/term/shot.png" 10
+
+# --- SIGTERM (a logout, a kill from the shell) ends the game the same way --------------------------------
 expectCleanExitOnSigterm "$WORK/term"
 
 echo "PASS"

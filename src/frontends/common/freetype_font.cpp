@@ -2,6 +2,7 @@
 // bitmap font in two weights, every larger size from IPA P-Gothic (found through fontconfig), anti-aliased.
 #include "frontends/common/freetype_font.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -22,7 +23,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "frontends/common/command_line.h"
+#include "frontends/common/glyph_store.h"
 #include "frontends/common/unpacked_faces.h"
 #include "platform/prefault.h"
 #include "state/text.h"
@@ -192,8 +196,11 @@ LoadedFace openBitmapFace(FT_Library lib, const std::filesystem::path& path, con
     FT_Face face = nullptr;
     const std::optional<PackedFaceStamp> stamp = packedFaceStamp(path);
     if (stamp) owned.kept = copies.find(path, *stamp);
-    if (!owned.kept.empty() &&
-        FT_New_Memory_Face(lib, owned.kept.data(), static_cast<FT_Long>(owned.kept.size()), 0, &face) != 0) {
+    const std::span<const unsigned char> kept = owned.kept.empty()
+                                                    ? std::span<const unsigned char>()
+                                                    : owned.kept.bytes().subspan(UnpackedFaces::kHeader);
+    if (!kept.empty() &&
+        FT_New_Memory_Face(lib, kept.data(), static_cast<FT_Long>(kept.size()), 0, &face) != 0) {
         face = nullptr;
         owned.kept = {};
     }
@@ -653,10 +660,80 @@ bool isSemiVoicedKana(char32_t c) {
     return kSemiVoiced.find(c) != std::u32string_view::npos;
 }
 
+// The outline face: IPA P-Gothic at its Debian path, or where fontconfig finds the family. Throws FatalError
+// when there is none.
+struct OutlineFace {
+    FacePtr face;
+    bool atDebianPath = false;
+};
+OutlineFace openOutlineFace(FT_Library lib) {
+    FT_Face outline = nullptr;
+    if (ownFontconfigSetup() || FT_New_Face(lib, kFirstFamilyFile, 0, &outline) != 0) {
+        outline = nullptr;
+    } else if (!outline->family_name || std::string_view(outline->family_name) != kFamilies[0]) {
+        FT_Done_Face(outline);
+        outline = nullptr;
+    }
+    if (outline) return {FacePtr(outline), true};
+    std::string file = findOutlineFontFile();
+    if (file.empty())
+        throw FatalError(
+            "no Japanese font found: install the IPA P-Gothic font (Debian package "
+            "fonts-ipafont-gothic)");
+    if (FT_New_Face(lib, file.c_str(), 0, &outline) != 0)
+        throw FatalError("the Japanese font " + file + " could not be read");
+    return {FacePtr(outline), false};
+}
+
+// A file as the glyph store knows it: its path, size and time.
+std::string fileStamp(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return file.string() + " -\n";
+    return file.string() + " " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec) + "\n";
+}
+
+// What the glyphs are made from: this program, the FreeType library that renders them, and every font file
+// they may come from.
+std::string storeIdentity(const std::filesystem::path& bitmapFontDir) {
+    std::string identity = fileStamp("/proc/self/exe");
+    Dl_info library{};
+    if (dladdr(reinterpret_cast<void*>(&FT_Load_Glyph), &library) != 0 && library.dli_fname != nullptr)
+        identity += fileStamp(library.dli_fname);
+    for (const BitmapFaceFiles& f : {kRegularFaces, kBoldFaces})
+        for (const char* name : {f.fullWidth, f.ascii, f.kana}) identity += fileStamp(bitmapFontDir / name);
+    identity += fileStamp(kFirstFamilyFile);
+    identity += fileStamp(kFixedPitchFile);
+    return identity;
+}
+
+// Where a font's glyph store is written, and what it is made from; an empty file keeps no store.
+struct StoreSetting {
+    std::filesystem::path file;
+    std::string identity;
+};
+
 class JapaneseFont : public Font {
   public:
-    JapaneseFont(LibraryPtr lib, std::unique_ptr<BitmapFaces> bitmap, FacePtr outline)
-        : lib_(std::move(lib)), bitmap_(std::move(bitmap)), outline_(std::move(outline)) {}
+    // Without an outline face, the faces are opened when the first glyph the store lacks is drawn.
+    JapaneseFont(LibraryPtr lib, std::unique_ptr<BitmapFaces> bitmap, FacePtr outline, StoreSetting store,
+                 GlyphStore kept)
+        : lib_(std::move(lib)),
+          bitmap_(std::move(bitmap)),
+          outline_(std::move(outline)),
+          store_(std::move(store)),
+          kept_(std::move(kept)),
+          ascents_(kept_.ascents()) {}
+
+    ~JapaneseFont() override {
+        // What this session drew is kept for the next start, once anything had to be rendered.
+        if (store_.file.empty() || !rendered_) return;
+        try {
+            GlyphStore::write(store_.file, store_.identity, cache_, ascents_, kept_);
+        } catch (const std::exception&) {
+            // The next start renders its glyphs again.
+        }
+    }
 
     const Glyph& glyph(char32_t c, int pixelSize, FontWeight weight) override {
         const bool small = isSmallText(pixelSize);
@@ -674,22 +751,34 @@ class JapaneseFont : public Font {
     }
 
     int ascent(int pixelSize) override {
-        // The family's weights share their metrics; the bold face is the one the title opens.
-        if (pixelSize == kSmallPixels)
-            if (FT_Face face = bitmap_->face(true, kFullWidth))
-                return static_cast<int>(face->size->metrics.ascender >> 6);
-        // The text cell's top is the print position; the baseline sits at the face's ascender share.
-        double asc = outline_->ascender, desc = -outline_->descender;
-        return static_cast<int>(std::lround(pixelSize * asc / (asc + desc)));
+        if (const auto it = ascents_.find(pixelSize); it != ascents_.end()) return it->second;
+        rendered_ = true;
+        return ascents_[pixelSize] = faceAscent(pixelSize);
     }
 
     int lineHeight(int pixelSize) override { return pixelSize; }
 
   private:
+    int faceAscent(int pixelSize) {
+        // The family's weights share their metrics; the bold face is the one the title opens.
+        if (pixelSize == kSmallPixels)
+            if (FT_Face face = bitmap_->face(true, kFullWidth))
+                return static_cast<int>(face->size->metrics.ascender >> 6);
+        // The text cell's top is the print position; the baseline sits at the face's ascender share.
+        double asc = outline()->ascender, desc = -outline()->descender;
+        return static_cast<int>(std::lround(pixelSize * asc / (asc + desc)));
+    }
+
+    FT_Face outline() {
+        if (!outline_) outline_ = openOutlineFace(lib_.get()).face;
+        return outline_.get();
+    }
+
     Glyph& load(char32_t c, int pixelSize, FontWeight weight, bool small, std::uint64_t key) {
         auto [it, fresh] = cache_.try_emplace(key);
         Glyph& g = it->second;
-        if (!fresh) return g;
+        if (!fresh || kept_.take(key, g)) return g;
+        rendered_ = true;
         if (small && pixelSize > kSmallPixels) {
             loadEnlargedSmall(c, pixelSize, weight, g);
             return g;
@@ -719,7 +808,7 @@ class JapaneseFont : public Font {
         // it (the caption's ダ reads タ): those kana are drawn 1-bit there.
         const bool sharp = small || (pixelSize < 2 * kSmallPixels && (isMarkedKana(c) || c == U'ﾟ'));
         const FT_Int32 flags = FT_LOAD_RENDER | (sharp ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
-        if (FT_Load_Char(outline_.get(), c, flags) == 0) takeBitmap(outline_->glyph, g);
+        if (FT_Load_Char(outline(), c, flags) == 0) takeBitmap(outline()->glyph, g);
         if (sharp) keepMarksApart(c, pixelSize, weight, g);
         return g;
     }
@@ -776,8 +865,8 @@ class JapaneseFont : public Font {
         // at the start of their cells ("play" read "pl ay") and its wide ones ran into the next. The family's
         // fixed-pitch face draws them for a half-width cell, centred in the cell the 1x layout gives them.
         const bool halfWidth = isHalfWidthCell(c);
-        FT_Face face = halfWidth ? fixedPitchFace() : outline_.get();
-        if (face == outline_.get())
+        FT_Face face = halfWidth ? fixedPitchFace() : outline();
+        if (face == outline())
             setOutlineSize(pixelSize);
         else
             FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
@@ -797,14 +886,14 @@ class JapaneseFont : public Font {
             FT_Face f = nullptr;
             if (FT_New_Face(lib_.get(), kFixedPitchFile, 0, &f) == 0) fixed_.reset(f);
         }
-        return fixed_ ? fixed_.get() : outline_.get();
+        return fixed_ ? fixed_.get() : outline();
     }
 
     static bool isHalfWidthCell(char32_t c) { return (c > U' ' && c < 0x7F) || (c >= 0xFF61 && c <= 0xFF9F); }
 
     void setOutlineSize(int px) {
         if (px == outlineSize_) return;
-        FT_Set_Pixel_Sizes(outline_.get(), 0, static_cast<FT_UInt>(px));
+        FT_Set_Pixel_Sizes(outline(), 0, static_cast<FT_UInt>(px));
         outlineSize_ = px;
     }
 
@@ -815,6 +904,10 @@ class JapaneseFont : public Font {
     int outlineSize_ = 0;
     FacePtr fixed_;
     bool fixedTried_ = false;
+    StoreSetting store_;
+    GlyphStore kept_;
+    std::map<int, int> ascents_;
+    bool rendered_ = false;  // a glyph or an ascent the store did not have
     std::unordered_map<std::uint64_t, Glyph> cache_;
     struct Recent {
         std::uint64_t key = 0;
@@ -827,35 +920,34 @@ class JapaneseFont : public Font {
 }  // namespace
 
 std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDir,
-                                       const std::filesystem::path& unpackedFaceDir) {
+                                       const std::filesystem::path& cacheDir) {
     FT_Library rawLib = nullptr;
     if (FT_Init_FreeType(&rawLib) != 0) throw FatalError("the font library could not be started");
     LibraryPtr lib(rawLib);
 
     // The bitmap faces first: they are looked up by their Debian paths, and fontconfig need not start when
-    // they are missing. The title's faces are opened and checked here, so that a damaged font is reported
-    // before a window opens.
-    auto bitmap = std::make_unique<BitmapFaces>(rawLib, bitmapFontDir, UnpackedFaces(unpackedFaceDir));
+    // they are missing.
+    auto bitmap = std::make_unique<BitmapFaces>(rawLib, bitmapFontDir, UnpackedFaces(cacheDir));
+
+    // A glyph store made by an earlier session from these very files: a session that opened them all
+    // without fault, so the faces are opened only when a glyph it lacks is drawn. The store is kept only
+    // where the outline face is the one at its Debian path, which its identity names.
+    StoreSetting store;
+    if (!cacheDir.empty() && !ownFontconfigSetup()) {
+        store = {cacheDir / "glyphs", storeIdentity(bitmapFontDir)};
+        if (GlyphStore kept = GlyphStore::open(store.file, store.identity); !kept.empty())
+            return std::make_unique<JapaneseFont>(std::move(lib), std::move(bitmap), FacePtr(),
+                                                  std::move(store), std::move(kept));
+    }
+
+    // Otherwise the title's faces are opened and checked here, so that a damaged font is reported before a
+    // window opens.
     bitmap->require(true, kFullWidth);
     bitmap->require(true, kAscii);
-
-    FT_Face outline = nullptr;
-    if (ownFontconfigSetup() || FT_New_Face(rawLib, kFirstFamilyFile, 0, &outline) != 0) {
-        outline = nullptr;
-    } else if (!outline->family_name || std::string_view(outline->family_name) != kFamilies[0]) {
-        FT_Done_Face(outline);
-        outline = nullptr;
-    }
-    if (!outline) {
-        std::string file = findOutlineFontFile();
-        if (file.empty())
-            throw FatalError(
-                "no Japanese font found: install the IPA P-Gothic font (Debian package "
-                "fonts-ipafont-gothic)");
-        if (FT_New_Face(rawLib, file.c_str(), 0, &outline) != 0)
-            throw FatalError("the Japanese font " + file + " could not be read");
-    }
-    return std::make_unique<JapaneseFont>(std::move(lib), std::move(bitmap), FacePtr(outline));
+    OutlineFace outline = openOutlineFace(rawLib);
+    if (!outline.atDebianPath) store = {};
+    return std::make_unique<JapaneseFont>(std::move(lib), std::move(bitmap), std::move(outline.face),
+                                          std::move(store), GlyphStore());
 }
 
 }  // namespace mirandel

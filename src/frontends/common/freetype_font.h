@@ -14,9 +14,10 @@ namespace mirandel {
 inline constexpr const char* kBitmapFontDir = "/usr/share/fonts/X11/misc";
 
 // Opens the game's Japanese font, its bitmap faces from bitmapFontDir; throws FatalError naming the Debian
-// package of a face that is missing or unreadable. With an unpackedFaceDir, the compressed faces are unpacked
-// once and kept there for later starts (see unpacked_faces.h).
+// package of a face that is missing or unreadable. With a cacheDir, the compressed faces are unpacked once
+// and kept there (unpacked_faces.h), and so are the glyphs drawn, when the font is closed (glyph_store.h):
+// a later font takes them from there.
 std::unique_ptr<Font> openJapaneseFont(const std::filesystem::path& bitmapFontDir = kBitmapFontDir,
-                                       const std::filesystem::path& unpackedFaceDir = {});
+                                       const std::filesystem::path& cacheDir = {});
 
 }  // namespace mirandel

@@ -31,7 +31,7 @@ struct CopyHeader {
     std::int64_t modifiedNs;
     std::uint64_t unpackedSize;
 };
-static_assert(std::is_trivially_copyable_v<CopyHeader> && sizeof(CopyHeader) == 40);
+static_assert(std::is_trivially_copyable_v<CopyHeader> && sizeof(CopyHeader) == UnpackedFaces::kHeader);
 
 constexpr char kMagic[8] = {'M', 'R', 'D', 'L', 'F', 'C', '0', '1'};
 
@@ -70,19 +70,31 @@ bool readAt(int fd, void* into, std::size_t bytes, off_t at) {
 
 }  // namespace
 
+MappedBytes MappedBytes::of(int fd, std::size_t maxBytes) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+        static_cast<std::uint64_t>(st.st_size) > maxBytes)
+        return {};
+    const auto length = static_cast<std::size_t>(st.st_size);
+    void* map = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (map == MAP_FAILED) return {};
+    MappedBytes bytes;
+    bytes.map_ = map;
+    bytes.length_ = length;
+    return bytes;
+}
+
 MappedBytes& MappedBytes::operator=(MappedBytes&& other) noexcept {
     if (this != &other) {
-        if (map_ != nullptr) ::munmap(map_, mapLength_);
+        if (map_ != nullptr) ::munmap(map_, length_);
         map_ = std::exchange(other.map_, nullptr);
-        mapLength_ = std::exchange(other.mapLength_, 0);
-        data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
+        length_ = std::exchange(other.length_, 0);
     }
     return *this;
 }
 
 MappedBytes::~MappedBytes() {
-    if (map_ != nullptr) ::munmap(map_, mapLength_);
+    if (map_ != nullptr) ::munmap(map_, length_);
 }
 
 std::optional<PackedFaceStamp> packedFaceStamp(const fs::path& packed) {
@@ -117,24 +129,14 @@ fs::path UnpackedFaces::copyOf(const fs::path& packed) const {
 MappedBytes UnpackedFaces::find(const fs::path& packed, const PackedFaceStamp& stamp) const {
     if (folder_.empty()) return {};
     const Descriptor file(::open(copyOf(packed).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat st {};
     CopyHeader h;
-    if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        !readAt(file.fd, &h, sizeof h, 0))
-        return {};
+    if (file.fd < 0 || !readAt(file.fd, &h, sizeof h, 0)) return {};
     const CopyHeader want = headerFor(stamp, h.unpackedSize);
     if (std::memcmp(&h, &want, sizeof h) != 0 || h.unpackedSize == 0 || h.unpackedSize > kMaxUnpacked ||
-        std::uint32_t(h.unpackedSize) != stamp.unpackedSize ||
-        static_cast<std::uint64_t>(st.st_size) != sizeof h + h.unpackedSize)
+        std::uint32_t(h.unpackedSize) != stamp.unpackedSize)
         return {};
-    const auto length = static_cast<std::size_t>(st.st_size);
-    void* map = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, file.fd, 0);
-    if (map == MAP_FAILED) return {};
-    MappedBytes bytes;
-    bytes.map_ = map;
-    bytes.mapLength_ = length;
-    bytes.data_ = static_cast<const unsigned char*>(map) + sizeof h;
-    bytes.size_ = static_cast<std::size_t>(h.unpackedSize);
+    MappedBytes bytes = MappedBytes::of(file.fd, sizeof h + kMaxUnpacked);
+    if (bytes.bytes().size() != sizeof h + h.unpackedSize) return {};
     return bytes;
 }
 

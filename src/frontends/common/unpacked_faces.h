@@ -13,9 +13,13 @@
 
 namespace mirandel {
 
-// A file's bytes mapped read-only, past a header; empty when nothing is mapped.
+// A file's bytes mapped read-only (from the page cache: nothing is copied, and only the pages read are
+// touched); empty when nothing is mapped.
 class MappedBytes {
   public:
+    // The whole of an open regular file, at most maxBytes; empty when it cannot be mapped or is larger.
+    static MappedBytes of(int fd, std::size_t maxBytes);
+
     MappedBytes() = default;
     MappedBytes(const MappedBytes&) = delete;
     MappedBytes& operator=(const MappedBytes&) = delete;
@@ -23,16 +27,14 @@ class MappedBytes {
     MappedBytes& operator=(MappedBytes&& other) noexcept;
     ~MappedBytes();
 
-    const unsigned char* data() const { return data_; }
-    std::size_t size() const { return size_; }
-    bool empty() const { return data_ == nullptr; }
+    std::span<const unsigned char> bytes() const {
+        return {static_cast<const unsigned char*>(map_), length_};
+    }
+    bool empty() const { return map_ == nullptr; }
 
   private:
-    friend class UnpackedFaces;
     void* map_ = nullptr;
-    std::size_t mapLength_ = 0;
-    const unsigned char* data_ = nullptr;
-    std::size_t size_ = 0;
+    std::size_t length_ = 0;
 };
 
 // What a compressed face is known by.
@@ -51,7 +53,9 @@ class UnpackedFaces {
   public:
     explicit UnpackedFaces(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    // The kept copy of the compressed file's unpacked bytes when there is one that matches the stamp.
+    // The kept copy when there is one that matches the stamp: its unpacked bytes are
+    // bytes().subspan(kHeader).
+    static constexpr std::size_t kHeader = 40;
     MappedBytes find(const std::filesystem::path& packed, const PackedFaceStamp& stamp) const;
     // Keeps a copy for the next start, written whole beside it and renamed into place, so that a copy is
     // never seen half-written and one already mapped is never changed under its reader.
