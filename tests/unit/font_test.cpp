@@ -207,6 +207,16 @@ void copyFaces(const std::filesystem::path& dir) {
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
+// Zeroes a compressed face's bytes inside, keeping its size, time and gzip trailer: it can no longer be
+// unpacked, and only what was made from it before can stand in for it.
+void damageInside(const std::filesystem::path& face) {
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(face);
+    std::string packed = testing::readBytes(face);
+    std::fill(packed.begin() + 100, packed.end() - 100, '\0');
+    testing::writeBytes(face, packed);
+    std::filesystem::last_write_time(face, time);
+}
+
 struct TextSize {
     int pixels;
     FontWeight weight;
@@ -256,10 +266,7 @@ TEST(FontFiles, UnpackedFacesAreKeptAndUsedWhileTheyMatchTheirFace) {
     // unchanged, cannot be unpacked any more.
     {
         const fs::file_time_type time = fs::last_write_time(bold);
-        std::string packed = testing::readBytes(bold);
-        std::fill(packed.begin() + 100, packed.end() - 100, '\0');
-        testing::writeBytes(bold, packed);
-        fs::last_write_time(bold, time);
+        damageInside(bold);
         EXPECT_THROW(openJapaneseFont(fonts.path()), FatalError);
         drawsAsUnpacked(*openFont(cache.path()));
         fs::copy_file(fs::path(kBitmapFontDir) / "shnmk12pb.pcf.gz", bold,
@@ -319,13 +326,7 @@ TEST(FontFiles, GlyphsDrawnAreKeptForTheNextFontMadeFromTheSameFiles) {
 
     // The full-width faces damaged inside, their sizes and times unchanged, and their unpacked copies gone:
     // a font without the store cannot open, one with it draws all the same.
-    for (const char* f : {"shnmk12p.pcf.gz", "shnmk12pb.pcf.gz"}) {
-        const fs::file_time_type time = fs::last_write_time(fonts / f);
-        std::string packed = testing::readBytes(fonts / f);
-        std::fill(packed.begin() + 100, packed.end() - 100, '\0');
-        testing::writeBytes(fonts / f, packed);
-        fs::last_write_time(fonts / f, time);
-    }
+    for (const char* f : {"shnmk12p.pcf.gz", "shnmk12pb.pcf.gz"}) damageInside(fonts / f);
     for (const fs::directory_entry& e : fs::directory_iterator(cache.path()))
         if (e.path() != store) fs::remove(e.path());
     EXPECT_THROW(openJapaneseFont(fonts.path()), FatalError);
