@@ -19,6 +19,37 @@ namespace {
 constexpr std::string_view kTemporaryMark = ".tmp";
 }  // namespace
 
+FileBytes readToBound(
+    std::size_t openedSize, std::size_t maxBytes,
+    const std::function<std::optional<std::size_t>(char* into, std::size_t room)>& readChunk) {
+    FileBytes out;
+    std::string bytes(openedSize + 1, '\0');
+    std::size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (bytes.size() > maxBytes) {
+                out.error = ReadError::kTooLarge;
+                return out;
+            }
+            bytes.resize(std::min(maxBytes + 1, bytes.size() * 2 + 64));
+        }
+        const std::optional<std::size_t> n = readChunk(bytes.data() + have, bytes.size() - have);
+        if (!n) {
+            out.error = ReadError::kUnreadable;
+            return out;
+        }
+        if (*n == 0) break;
+        have += *n;
+    }
+    if (have > maxBytes) {
+        out.error = ReadError::kTooLarge;
+        return out;
+    }
+    bytes.resize(have);
+    out.bytes = std::move(bytes);
+    return out;
+}
+
 #ifndef _WIN32
 namespace {
 
@@ -65,33 +96,14 @@ FileBytes readSmallFile(const std::filesystem::path& path, std::size_t maxBytes)
         out.error = ReadError::kTooLarge;
         return out;
     }
-    // The size may change while we read: read to the end, but never past the bound.
-    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
-    std::size_t have = 0;
-    for (;;) {
-        if (have == bytes.size()) {
-            if (bytes.size() > maxBytes) {
-                out.error = ReadError::kTooLarge;
-                return out;
-            }
-            bytes.resize(std::min(maxBytes + 1, bytes.size() * 2 + 64));
-        }
-        const ssize_t n = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            out.error = ReadError::kUnreadable;
-            return out;
-        }
-        if (n == 0) break;
-        have += static_cast<std::size_t>(n);
-    }
-    if (have > maxBytes) {
-        out.error = ReadError::kTooLarge;
-        return out;
-    }
-    bytes.resize(have);
-    out.bytes = std::move(bytes);
-    return out;
+    return readToBound(static_cast<std::size_t>(st.st_size), maxBytes,
+                       [&](char* into, std::size_t room) -> std::optional<std::size_t> {
+                           for (;;) {
+                               const ssize_t n = ::read(fd.get(), into, room);
+                               if (n >= 0) return static_cast<std::size_t>(n);
+                               if (errno != EINTR) return std::nullopt;
+                           }
+                       });
 }
 
 WriteStatus writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,14 @@ struct WriteStatus {
 
     explicit operator bool() const { return ok; }
 };
+
+// What the platforms' readSmallFile share once the file is open and no larger than maxBytes: reads through
+// readChunk (the bytes it read into the room offered, 0 at the end, nothing on a fault) to the end, starting
+// with room for the size the file had when it was opened, as the size may change while it is read, and never
+// holding more than one byte past maxBytes.
+FileBytes readToBound(
+    std::size_t openedSize, std::size_t maxBytes,
+    const std::function<std::optional<std::size_t>(char* into, std::size_t room)>& readChunk);
 
 // Writes the bytes to "<target>.tmp<pid>" beside the target, syncs it, and renames it over the target.
 // On any failure the temporary file is removed, the target keeps its old contents (or stays absent), and

@@ -60,33 +60,13 @@ FileBytes readSmallFile(const std::filesystem::path& path, std::size_t maxBytes)
         out.error = ReadError::kTooLarge;
         return out;
     }
-    // The size may change while we read: read to the end, but never past the bound.
-    std::string bytes(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
-    std::size_t have = 0;
-    for (;;) {
-        if (have == bytes.size()) {
-            if (bytes.size() > maxBytes) {
-                out.error = ReadError::kTooLarge;
-                return out;
-            }
-            bytes.resize(std::min(maxBytes + 1, bytes.size() * 2 + 64));
-        }
-        DWORD n = 0;
-        const auto want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - have, 1u << 30));
-        if (!ReadFile(file.get(), bytes.data() + have, want, &n, nullptr)) {
-            out.error = ReadError::kUnreadable;
-            return out;
-        }
-        if (n == 0) break;
-        have += n;
-    }
-    if (have > maxBytes) {
-        out.error = ReadError::kTooLarge;
-        return out;
-    }
-    bytes.resize(have);
-    out.bytes = std::move(bytes);
-    return out;
+    return readToBound(static_cast<std::size_t>(size.QuadPart), maxBytes,
+                       [&](char* into, std::size_t room) -> std::optional<std::size_t> {
+                           DWORD n = 0;
+                           const auto want = static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30));
+                           if (!ReadFile(file.get(), into, want, &n, nullptr)) return std::nullopt;
+                           return n;
+                       });
 }
 
 WriteStatus writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
