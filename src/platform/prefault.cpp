@@ -14,7 +14,7 @@
 namespace mirandel {
 
 namespace {
-constexpr std::size_t kSmallest = std::size_t(256) << 10;
+[[maybe_unused]] constexpr std::size_t kSmallest = std::size_t(256) << 10;
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
 #ifndef _WIN32
