@@ -1,14 +1,18 @@
-// What every message catalog and glyph table given to the game must satisfy, shared by their fuzz targets
-// and the tests that replay the corpus: a reader refuses the input or takes it whole, and what it takes can
-// be shown as it stands. Each check returns an empty text when the input was handled soundly, otherwise
-// what went wrong.
+// What every message catalog, glyph table and glyph store given to the game must satisfy, shared by their
+// fuzz targets and the tests that replay the corpus: a reader refuses the input or takes it whole (a store:
+// each glyph it gives), and what it takes can be shown as it stands. Each check returns an empty text when
+// the input was handled soundly, otherwise what went wrong.
 #pragma once
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "frontends/common/glyph_store.h"
 #include "frontends/common/glyph_table.h"
 #include "state/text.h"
 #include "ui/message_catalog.h"
@@ -43,6 +47,16 @@ inline std::string checkMessageCatalogInput(std::string_view bytes) {
     return {};
 }
 
+// A glyph as text painting walks it: its coverage its box, its ink runs inside it.
+inline std::string checkGlyphShape(const Glyph& g) {
+    if (g.w < 0 || g.h < 0 || g.coverage.size() != std::size_t(g.w) * std::size_t(g.h))
+        return "a glyph whose coverage is not its box";
+    if ((g.w == 0) != (g.h == 0)) return "a glyph with one side of zero";
+    for (const Glyph::InkRun& r : g.runs)
+        if (r.row >= g.h || r.col + r.length > g.w || r.length == 0) return "ink outside its glyph";
+    return {};
+}
+
 // Every scale the page draws at: a table taken at one must give every glyph its index names, each inside its
 // own box.
 inline std::string checkGlyphTableInput(std::string_view bytes) {
@@ -55,13 +69,36 @@ inline std::string checkGlyphTableInput(std::string_view bytes) {
         }
         if (!font->hasSize(Font::kSmallPixels * scale)) return "a table without the small text's size";
         for (const TableFont::GlyphKey& k : font->glyphKeys()) {
-            const Glyph& g = font->glyph(k.c, k.pixelSize, k.weight);
-            if (g.w < 0 || g.h < 0 || g.coverage.size() != std::size_t(g.w) * std::size_t(g.h))
-                return "a glyph whose coverage is not its box";
-            if ((g.w == 0) != (g.h == 0)) return "a glyph with one side of zero";
-            for (const Glyph::InkRun& r : g.runs)
-                if (r.row >= g.h || r.col + r.length > g.w || r.length == 0) return "ink outside its glyph";
+            if (std::string problem = checkGlyphShape(font->glyph(k.c, k.pixelSize, k.weight));
+                !problem.empty())
+                return problem;
         }
+    }
+    return {};
+}
+
+// The identity of the corpus's stores: a store of any other identity is refused before its index is read.
+inline constexpr std::string_view kFuzzStoreIdentity = "fuzz\n";
+
+// The window's glyph store, as read from the cache folder: every glyph its index names that it gives is one
+// that can be painted.
+inline std::string checkGlyphStoreInput(std::string_view bytes) {
+    const int fd = memfd_create("glyphs", MFD_CLOEXEC);
+    if (fd < 0) return "no memory file to read the store from";
+    for (std::size_t at = 0; at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+        if (n <= 0) {
+            ::close(fd);
+            return "the store could not be written to a memory file";
+        }
+        at += static_cast<std::size_t>(n);
+    }
+    const GlyphStore store = GlyphStore::open(fd, kFuzzStoreIdentity);
+    ::close(fd);
+    for (std::uint64_t key : store.keys()) {
+        Glyph g;
+        if (!store.take(key, g)) continue;
+        if (std::string problem = checkGlyphShape(g); !problem.empty()) return problem;
     }
     return {};
 }

@@ -24,6 +24,7 @@ TEST(FuzzCorpus, EveryKeptInputIsHandledSoundly) {
         {"progress_file", fuzz::checkProgressFileInput},
         {"message_catalog", fuzz::checkMessageCatalogInput},
         {"glyph_table", fuzz::checkGlyphTableInput},
+        {"glyph_store", fuzz::checkGlyphStoreInput},
     };
     for (const auto& r : readers) {
         int inputs = 0;

@@ -77,9 +77,14 @@ void append(std::string& out, const T& value) {
 GlyphStore GlyphStore::open(const std::filesystem::path& file, std::string_view identity) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return {};
+    GlyphStore store = open(fd, identity);
+    ::close(fd);
+    return store;
+}
+
+GlyphStore GlyphStore::open(int fd, std::string_view identity) {
     GlyphStore store;
     store.bytes_ = MappedBytes::of(fd, kMaxStore);
-    ::close(fd);
     const std::span<const unsigned char> bytes = store.bytes_.bytes();
     Reader r(bytes);
     char magic[sizeof kMagic];
@@ -98,6 +103,13 @@ GlyphStore GlyphStore::open(const std::filesystem::path& file, std::string_view 
     store.indexAt_ = r.at();
     store.count_ = count;
     return store;
+}
+
+std::vector<std::uint64_t> GlyphStore::keys() const {
+    std::vector<std::uint64_t> out(count_);
+    for (std::size_t i = 0; i < count_; ++i)
+        std::memcpy(&out[i], bytes_.bytes().data() + indexAt_ + i * kIndexEntry, sizeof out[i]);
+    return out;
 }
 
 bool GlyphStore::take(std::uint64_t key, Glyph& g) const {
@@ -148,12 +160,8 @@ void GlyphStore::write(const std::filesystem::path& file, std::string_view ident
                        const std::map<int, int>& ascents, const GlyphStore& earlier) {
     if (file.empty() || ascents.size() > kMaxSizes) return;
     std::unordered_map<std::uint64_t, Glyph> glyphs = drawn;
-    const std::span<const unsigned char> bytes = earlier.bytes_.bytes();
-    for (std::size_t i = 0; i < earlier.count_; ++i) {
-        std::uint64_t key = 0;
-        std::memcpy(&key, bytes.data() + earlier.indexAt_ + i * kIndexEntry, sizeof key);
+    for (std::uint64_t key : earlier.keys())
         if (Glyph g; !glyphs.contains(key) && earlier.take(key, g)) glyphs.emplace(key, std::move(g));
-    }
     std::vector<std::uint64_t> keys;
     keys.reserve(glyphs.size());
     for (const auto& [key, g] : glyphs)

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "frontends/common/unpacked_faces.h"
 #include "platform/platform.h"
@@ -30,6 +31,8 @@ class GlyphStore {
     // The store at file when it was made from identity; an empty store otherwise. Only its heading and
     // index are looked at here; each glyph is checked when it is taken.
     static GlyphStore open(const std::filesystem::path& file, std::string_view identity);
+    // The same from an open file, which stays the caller's to close.
+    static GlyphStore open(int fd, std::string_view identity);
     // Writes the glyphs and ascents, and those of the earlier store that were not asked for (another
     // scale's, another language's), whole and then renamed into place; nothing when it cannot.
     static void write(const std::filesystem::path& file, std::string_view identity,
@@ -41,6 +44,8 @@ class GlyphStore {
     // outside the file or fails its check.
     bool take(std::uint64_t key, Glyph& g) const;
     const std::map<int, int>& ascents() const { return ascents_; }
+    // The keys of the index, in its order.
+    std::vector<std::uint64_t> keys() const;
 
   private:
     MappedBytes bytes_;
