@@ -24,12 +24,8 @@ done
 . "$root/tools/build/compiler-cache.sh"
 jobs=$(nproc)
 
-# The native tools that write the page's tables: the glyph table needs the desktop's font code.
-if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF \
-    "${cache_args[@]}" >/dev/null
-fi
-cmake --build "$native" -j"$jobs" --target glyphgen mirandel_game
+# The native tools that write the page's tables.
+"$root/tools/build/native-tools.sh" "$native"
 
 # The page. Emscripten's JavaScript optimiser finds Debian's acorn only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs

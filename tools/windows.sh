@@ -30,11 +30,7 @@ jobs=$(nproc)
 out="$root/build-windows"
 
 # The native tools that write the tables the Windows program reads.
-if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DMIRANDEL_TESTS=OFF -DMIRANDEL_BENCH=OFF \
-    "${cache_args[@]}" >/dev/null
-fi
-cmake --build "$native" -j"$jobs" --target glyphgen mirandel_game >/dev/null
+"$root/tools/build/native-tools.sh" "$native" >/dev/null
 
 prefix=$("$root/windows/dependencies.sh" "$out/deps")
 

@@ -15,21 +15,7 @@ initWindowTest "$@"
 startXvfb 261 280
 FOLDER="$WORK/data-home/mirandel"
 
-# --- The presses, in client pixels: the side panel's drawing area starts at (502, 10) -------------------
-PARK=(
-    "left 572 28"   # 自由作成
-    "left 517 250"  # ア
-    "left 527 225"  # ＯＫ
-    "left 572 281"  # アトラクション以外: the road
-    "left 266 445"  # a road on cell (8, 14)
-    "left 572 116"  # 戻る
-    "left 572 156"  # Ｌ１ アトラクション
-    "left 612 205"  # お化け屋敷
-    "left 266 415"  # on cell (8, 13)
-    "left 572 116"  # 戻る
-)
-START_BUSINESS="left 572 117"                  # 営業開始: the first month
-CONSTRUCTION="left 572 142"                    # 工事に入る
+# The presses: SMALL_PARK, START_BUSINESS and CONSTRUCTION of the window test library.
 CONTINUE="left 572 184"                        # つづきから
 
 MONTHS=1
@@ -64,7 +50,7 @@ stopAndContinue() {
     rm -rf "$FOLDER"
     mkdir -p "$dir"
     startGame "$dir"
-    pressInWindow "$dir" "${PARK[@]}" "$START_BUSINESS"
+    pressInWindow "$dir" "${SMALL_PARK[@]}" "$START_BUSINESS"
     [ "$where" = menu ] && pressInWindow "$dir" "$CONSTRUCTION"
     captureSettled "$dir/before.png"
     pictureOfWindow "$dir/before.png" "$dir/before-picture.png"

@@ -108,6 +108,24 @@ startXvfb() {
     fail "could not start Xvfb on any display $1..$2: $(cat "$WORK/xvfb.log")"
 }
 
+# Presses, in client pixels at 1x (the side panel's drawing area starts at (502, 10)): a free park named ア
+# with a road above the gate and a haunted house on it, back in the main menu; then 営業開始 for the first
+# month, and 工事に入る back to building.
+SMALL_PARK=(
+    "left 572 28"   # 自由作成
+    "left 517 250"  # ア
+    "left 527 225"  # ＯＫ
+    "left 572 281"  # アトラクション以外: the road
+    "left 266 445"  # a road on cell (8, 14)
+    "left 572 116"  # 戻る
+    "left 572 156"  # Ｌ１ アトラクション
+    "left 612 205"  # お化け屋敷
+    "left 266 415"  # on cell (8, 13)
+    "left 572 116"  # 戻る
+)
+START_BUSINESS="left 572 117"
+CONSTRUCTION="left 572 142"
+
 # Starts the game from folder $1 (its output goes to $1/stdout and $1/stderr), with the rest of the
 # arguments as its command line, and waits for its window; sets GAME_PID and WID. The game keeps its own
 # files in $WORK/data-home/mirandel and its cache in $WORK/cache-home/mirandel, never in the player's real

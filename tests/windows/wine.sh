@@ -53,52 +53,39 @@ wineserver -w
 FOLDER=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming 2>/dev/null | head -n 1)/Mirandel
 [ -d "$(dirname "$FOLDER")" ] || fail "the prefix has no AppData\\Roaming"
 
+# Starts the program (MIRANDEL_EXE) from folder $1 at scale $2, expects the replay driver's title, and
+# closes it as a window manager does; $3 names it in the failure message. EXIT_CODE is left to the caller.
+showsTitleAndCloses() {
+    mkdir -p "$1"
+    startGame "$1" --lang ja --scale "$2"
+    expectWindowShowsReplay "$1/shot.png" 20
+    closeLikeWindowManager "$WID" || fail "could not send the close request"
+    waitForExit "$GAME_PID" 10 || fail "$3 was still running 10 s after the close request"
+    GAME_PID=""
+}
+
 # --- The title at 1x, then at 2x (the window's text drawn from the scale's own glyph table) ------------
-mkdir -p "$WORK/title"
 runReplay
-startGame "$WORK/title" --lang ja --scale 1
-expectWindowShowsReplay "$WORK/title/shot.png" 20
-closeLikeWindowManager "$WID" || fail "could not send the close request"
-waitForExit "$GAME_PID" 10 || fail "the program was still running 10 s after the close request"
-GAME_PID=""
+showsTitleAndCloses "$WORK/title" 1 "the program"
 [ "$EXIT_CODE" -eq 0 ] || fail "after a close request the exit code is $EXIT_CODE"
 
-mkdir -p "$WORK/title2"
 SCALE=2
 REPLAY_SCALE=2
 runReplay
-startGame "$WORK/title2" --lang ja --scale 2
-expectWindowShowsReplay "$WORK/title2/shot.png" 20
-closeLikeWindowManager "$WID" || fail "could not send the close request"
-waitForExit "$GAME_PID" 10 || fail "the program was still running 10 s after the close request"
-GAME_PID=""
+showsTitleAndCloses "$WORK/title2" 2 "the program"
 SCALE=1
 REPLAY_SCALE=1
 
 # --- A free park saved to slot 1, the file the replay driver's own -------------------------------------
-PARK=(
-    "left 572 28"   # 自由作成
-    "left 517 250"  # ア
-    "left 527 225"  # ＯＫ
-    "left 572 281"  # アトラクション以外: the road
-    "left 266 445"  # a road on cell (8, 14)
-    "left 572 116"  # 戻る
-    "left 572 156"  # Ｌ１ アトラクション
-    "left 612 205"  # お化け屋敷
-    "left 266 415"  # on cell (8, 13)
-    "left 572 116"  # 戻る
-)
 SAVE_MENU="left 572 383"
 SLOT1="left 572 168"
 SLOT2="left 572 192"
-START_BUSINESS="left 572 117"
-CONSTRUCTION="left 572 142"
 rm -rf "$FOLDER"
-runReplay "${PARK[@]}" "$SAVE_MENU" "$SLOT1"
+runReplay "${SMALL_PARK[@]}" "$SAVE_MENU" "$SLOT1"
 [ -f "$WORK/replay/Y1.DAT" ] || fail "the replay driver saved no Y1.DAT"
 mkdir -p "$WORK/park"
 startGame "$WORK/park" --lang ja --scale 1
-pressInWindow "$WORK/park" "${PARK[@]}" "$SAVE_MENU" "$SLOT1"
+pressInWindow "$WORK/park" "${SMALL_PARK[@]}" "$SAVE_MENU" "$SLOT1"
 expectWindowShowsReplay "$WORK/park/saved.png" 20
 cmp "$FOLDER/Y1.DAT" "$WORK/replay/Y1.DAT" || fail "the Y1.DAT saved under Wine is not the replay driver's"
 
@@ -166,14 +153,9 @@ mkdir -p "$WORK/unzipped"
 (cd "$WORK/unzipped" && unzip -q "$ZIP") || fail "the zip does not unpack"
 BEFORE=$(cd "$WORK/unzipped" && find . -printf '%p %s %T@\n' | sort)
 export MIRANDEL_EXE="$WORK/unzipped/mirandel/mirandel.exe"
-mkdir -p "$WORK/zip"
 rm -rf "$WORK/replay"
 runReplay
-startGame "$WORK/zip" --lang ja --scale 1
-expectWindowShowsReplay "$WORK/zip/shot.png" 20
-closeLikeWindowManager "$WID" || fail "could not send the close request"
-waitForExit "$GAME_PID" 10 || fail "the program from the zip was still running 10 s after the close request"
-GAME_PID=""
+showsTitleAndCloses "$WORK/zip" 1 "the program from the zip"
 [ "$(cd "$WORK/unzipped" && find . -printf '%p %s %T@\n' | sort)" = "$BEFORE" ] ||
     fail "the program from the zip wrote beside itself"
 
@@ -186,12 +168,7 @@ ls "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/P
     fail "the installer made no Start-menu entry"
 export MIRANDEL_EXE="$INSTALLED/mirandel.exe"
 rm -rf "$FOLDER"
-mkdir -p "$WORK/installed"
-startGame "$WORK/installed" --lang ja --scale 1
-expectWindowShowsReplay "$WORK/installed/shot.png" 20
-closeLikeWindowManager "$WID" || fail "could not send the close request"
-waitForExit "$GAME_PID" 10 || fail "the installed program was still running 10 s after the close request"
-GAME_PID=""
+showsTitleAndCloses "$WORK/installed" 1 "the installed program"
 cp "$WORK/kept/Y1.DAT" "$WORK/kept/Y2.DAT" "$FOLDER/"
 SAVES=$(cd "$FOLDER" && md5sum Y*.DAT)
 wine "$INSTALLED/uninstall.exe" /S || fail "the silent uninstallation failed"

@@ -1,6 +1,12 @@
 # What the browser page and the Windows program both make from a native build of this repository in place
 # of the desktop's font stack and MIDI player: the glyph tables of the game's texts and the tunes rendered
-# to Ogg Vorbis. Included by web/CMakeLists.txt and windows/CMakeLists.txt after ROOT is set.
+# to Ogg Vorbis; and the core of the game both compile, every layer below the front ends. Included by
+# web/CMakeLists.txt and windows/CMakeLists.txt after ROOT is set.
+
+file(GLOB_RECURSE CORE_SOURCES CONFIGURE_DEPENDS
+  ${ROOT}/src/platform/*.cpp ${ROOT}/src/state/*.cpp ${ROOT}/src/park/*.cpp ${ROOT}/src/story/*.cpp
+  ${ROOT}/src/sim/*.cpp ${ROOT}/src/save/*.cpp ${ROOT}/src/ui/*.cpp ${ROOT}/src/screens/*.cpp
+  ${ROOT}/src/control/*.cpp)
 
 # The text sizes of the game (9, 12, 20, 34, 60 and 80 points at 96 dpi), and the window's scales above 1,
 # each with a glyph table of its own.

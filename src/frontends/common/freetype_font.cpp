@@ -110,11 +110,14 @@ using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
 
 // The unpacked size that closes a gzip file (modulo 2^32), from its last four bytes; nothing when it is not
 // believable: a bitmap font is well under a few megabytes.
-std::optional<FT_ULong> gzipUnpackedSize(const unsigned char* tail) {
-    const FT_ULong size =
-        FT_ULong(tail[0]) | FT_ULong(tail[1]) << 8 | FT_ULong(tail[2]) << 16 | FT_ULong(tail[3]) << 24;
+std::optional<FT_ULong> believableUnpackedSize(FT_ULong size) {
     if (size == 0 || size > (64u << 20)) return std::nullopt;
     return size;
+}
+
+std::optional<FT_ULong> gzipUnpackedSize(const unsigned char* tail) {
+    return believableUnpackedSize(FT_ULong(tail[0]) | FT_ULong(tail[1]) << 8 | FT_ULong(tail[2]) << 16 |
+                                  FT_ULong(tail[3]) << 24);
 }
 
 bool isGzip(const unsigned char* head) {
@@ -169,9 +172,15 @@ struct LoadedFace {
 
 // The quick look at start-up for a face that is opened later: the file is there and is a PCF font, plain or
 // gzip-compressed with a believable size, without unpacking it. Plain system calls: a stream and a file
-// system query for each of the six faces were a noticeable part of opening the font.
-void checkBitmapFaceFile(const std::filesystem::path& path) {
+// system query for each of the six faces were a noticeable part of opening the font. A compressed face's
+// stamp is kept for finding its unpacked copy when it is opened.
+std::optional<PackedFaceStamp> checkBitmapFaceFile(const std::filesystem::path& path) {
     const std::string file = path.string();
+    if (const std::optional<PackedFaceStamp> stamp = packedFaceStamp(path)) {
+        if (!believableUnpackedSize(stamp->unpackedSize)) unreadableBitmapFace(file);
+        return stamp;
+    }
+    // A plain PCF font, or a file that is missing, cannot be read or is too short to stamp.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0 && errno == ENOENT)
         throw FatalError("the 12-dot Japanese bitmap font " + file +
@@ -186,15 +195,17 @@ void checkBitmapFaceFile(const std::filesystem::path& path) {
     if (isGzip(head) ? !gzipUnpackedSize(tail)
                      : !(head[0] == 1 && head[1] == 'f' && head[2] == 'c' && head[3] == 'p'))
         unreadableBitmapFace(file);
+    return std::nullopt;
 }
 
-// The file was looked at with checkBitmapFaceFile when the font was opened. A compressed face is taken from
-// the copy an earlier start unpacked when there is one, and otherwise unpacked and a copy kept.
-LoadedFace openBitmapFace(FT_Library lib, const std::filesystem::path& path, const UnpackedFaces& copies) {
+// The file was looked at with checkBitmapFaceFile when the font was opened, which gave a compressed face's
+// stamp. A compressed face is taken from the copy an earlier start unpacked when there is one, and otherwise
+// unpacked and a copy kept.
+LoadedFace openBitmapFace(FT_Library lib, const std::filesystem::path& path,
+                          const std::optional<PackedFaceStamp>& stamp, const UnpackedFaces& copies) {
     const std::string package = kBitmapFontPackage, file = path.string();
     LoadedFace owned;
     FT_Face face = nullptr;
-    const std::optional<PackedFaceStamp> stamp = packedFaceStamp(path);
     if (stamp) owned.kept = copies.find(path, *stamp);
     const std::span<const unsigned char> kept = owned.kept.empty()
                                                     ? std::span<const unsigned char>()
@@ -237,7 +248,7 @@ class BitmapFaces {
             const char* names[kBitmapFaceCount] = {f.fullWidth, f.ascii, f.kana};
             for (int i = 0; i < kBitmapFaceCount; ++i) {
                 files_[bold][i] = dir / names[i];
-                checkBitmapFaceFile(files_[bold][i]);
+                stamps_[bold][i] = checkBitmapFaceFile(files_[bold][i]);
             }
         }
     }
@@ -246,7 +257,7 @@ class BitmapFaces {
     void require(bool bold, BitmapFace which) {
         Slot& slot = faces_[bold][which];
         slot.tried = true;
-        slot.loaded = openBitmapFace(lib_, files_[bold][which], copies_);
+        slot.loaded = openBitmapFace(lib_, files_[bold][which], stamps_[bold][which], copies_);
     }
 
     // nullptr when the face could not be opened.
@@ -271,6 +282,7 @@ class BitmapFaces {
     FT_Library lib_;
     UnpackedFaces copies_;
     std::filesystem::path files_[2][kBitmapFaceCount];
+    std::optional<PackedFaceStamp> stamps_[2][kBitmapFaceCount];
     Slot faces_[2][kBitmapFaceCount];  // [bold][face]
 };
 struct BitmapCode {
